@@ -1,6 +1,6 @@
 #include "curves/response/FilterResponse.h"
 
-#include "curves/response/PhaseUnits.h"
+#include "model/Constants.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,31 +2,21 @@
 
 #include "curves/response/FilterResponse.h"
 #include "curves/response/PlotCanvas.h"
+#include "model/Constants.h"
 
 #include <algorithm>
 
 namespace marlo {
 
-namespace {
-constexpr std::array<QRgb, 14> kBandColorCycle = {
-    0xFFFF0000, 0xFFFFFF00, 0xFFFF00FF, 0xFF00FFFF, 0xFF00FF00, 0xFF0000FF, 0xFFA6CAF0,
-    0xFF800080, 0xFF008080, 0xFF800000, 0xFFFFFBF0, 0xFF808000, 0xFF808080, 0xFF000080,
-};
-constexpr std::array<QRgb, 16> kCurveColors = {
-    0xFF800080, 0xFF808000, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF,
-    0xFFA6CAF0, 0xFFFFFBF0, 0xFF800080, 0xFF808000, 0xFF800080, 0xFF808000, 0xFF008080, 0xFF800000,
-};
-} // namespace
 
 QColor Plot::BandColor(int i)
 {
-    const int n = static_cast<int>(kBandColorCycle.size());
-    return QColor::fromRgba(kBandColorCycle[((i % n) + n) % n]);
+    return QColor::fromRgba(TableAt(BandColors, i));
 }
 
 QColor Plot::CurveColor(int k)
 {
-    return QColor::fromRgba(kCurveColors[std::clamp<int>(k, 0, kCurveColors.size() - 1)]);
+    return QColor::fromRgba(TableAt(CurveColors, k));
 }
 
 Plot::Plot(PlotCanvas* draw) : draw_(draw)
@@ -117,7 +107,7 @@ void Plot::ShowSelectedBlock(int kind, int i, float gainDb, float q, bool show)
     }
     const FilterBlock& b = *blocks_[Index(i)];
     draw_->DrawParam(kind, gainDb, FrequencyToGridX(b.Freq), static_cast<float>(b.Freq), q,
-                     QColor(255, 255, 0));
+                     QColor::fromRgba(Rgb::Yellow));
     draw_->DrawCurveFill(kind, b.Response().data(), GridPoints);
     draw_->SetCurveDisplay(true);
 }

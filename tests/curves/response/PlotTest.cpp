@@ -114,7 +114,8 @@ TEST(Plot, MarkerUsesTheGivenHeightAndTheBlockSettings)
     EXPECT_NEAR(canvas.markers.at(31).x, 1138.38, 0.01);
     EXPECT_EQ(canvas.markers.at(32).colour, QColor(0, 255, 0));
     EXPECT_EQ(Plot::BandColor(13), QColor(0, 0, 128));
-    EXPECT_EQ(Plot::BandColor(14 + 0), QColor(255, 0, 0));
+    EXPECT_EQ(Plot::BandColor(14), QColor(255, 0, 0));
+    EXPECT_EQ(Plot::BandColor(47), QColor(0, 0, 255));
 }
 
 TEST(Plot, SelectedBlockDisplay)
