@@ -112,6 +112,23 @@ void Plot::ShowSelectedBlock(int kind, int i, float gainDb, float q, bool show)
     draw_->SetCurveDisplay(true);
 }
 
+bool Plot::CascadeIsCurrent(int result, int row, double cutoffHz) const
+{
+    if (!Valid(result))
+        return false;
+    const CascadeMemo& m = cascades_[result];
+    const FilterBlock& b = *blocks_[result];
+    return m.valid && m.row == row && m.cutoff == cutoffHz && m.mode == b.PhaseMode && m.revision == b.Revision();
+}
+
+void Plot::RememberCascade(int result, int row, double cutoffHz)
+{
+    if (!Valid(result))
+        return;
+    const FilterBlock& b = *blocks_[result];
+    cascades_[result] = {true, row, cutoffHz, b.PhaseMode, b.Revision()};
+}
+
 void Plot::SetPhaseMode(std::uint8_t mode)
 {
     phaseMode_ = mode;

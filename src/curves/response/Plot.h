@@ -65,6 +65,12 @@ public:
     void SetPhaseMode(std::uint8_t mode);
     std::uint8_t GetPhaseMode() const { return phaseMode_; }
 
+    // Memo of the crossover cascade summed into `result`: current when it was
+    // built from the same slope row, cut-off and phase mode and its curve has
+    // not changed since.
+    bool CascadeIsCurrent(int result, int row, double cutoffHz) const;
+    void RememberCascade(int result, int row, double cutoffHz);
+
     // Colour of the marker of block i and of the total curve of plot k.
     static QColor BandColor(int i);
     static QColor CurveColor(int k);
@@ -76,6 +82,15 @@ private:
     PlotCanvas* draw_;
     std::uint8_t phaseMode_ = 0;
     std::array<std::unique_ptr<FilterBlock>, BlockCount> blocks_;
+
+    struct CascadeMemo {
+        bool valid = false;
+        int row = 0;
+        double cutoff = 0;
+        std::uint8_t mode = 0;
+        std::uint64_t revision = 0;
+    };
+    std::array<CascadeMemo, BlockCount> cascades_{};
 };
 
 } // namespace marlo
