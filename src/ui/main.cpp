@@ -1,7 +1,6 @@
-#include <cstdio>
+#include "EditorApplication.h"
 
-int main()
+int main(int argc, char **argv)
 {
-    std::puts("The main window is not built yet.");
-    return 0;
+    return marlo::RunGuarded([&] { return marlo::RunEditor(argc, argv); });
 }

@@ -1,0 +1,413 @@
+#include "TfmMain.h"
+
+#include "ModalRunner.h"
+#include "TfmExit.h"
+#include "TfmInformation.h"
+#include "TfmLockPassWord.h"
+#include "TfmLockSetup.h"
+#include "TfmNetwork.h"
+#include "TfmNetworkSetup.h"
+#include "TfmProcess.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace marlo {
+
+TfmMain *fmMain = nullptr;
+
+namespace {
+
+QString IpText(quint32 ip)
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg((ip >> 24) & 0xFF)
+        .arg((ip >> 16) & 0xFF)
+        .arg((ip >> 8) & 0xFF)
+        .arg(ip & 0xFF);
+}
+
+} // namespace
+
+TfmMain::TfmMain(LanguageTable languages, StartOptions options)
+    : m_languages(std::move(languages)), m_options(options)
+{
+    setObjectName(QStringLiteral("fmMain"));
+    fmMain = this;
+    m_tmStartConnect.setInterval(300);
+    connect(&m_tmStartConnect, &QTimer::timeout, this, &TfmMain::tmStartConnectTimer);
+    buildMenu();
+    buildFrame();
+    FormCreate();
+}
+
+TfmMain::~TfmMain()
+{
+    if (fmMain == this)
+        fmMain = nullptr;
+}
+
+void TfmMain::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Marlo DSP Processor Editor V2.0"));
+    SetDeviceId(1);
+    FDragBand = -1;
+    FLastDragBand = -1;
+    FCurrentPage = 8;
+    FGatePageChannel = 0;
+    FCompPageChannel = 2;
+    FLimitPageChannel = 2;
+    resize(1118, 720);
+    FExtraHeight = 0;
+
+    FLanguage = LanguageTable::English;
+    m_items.value(QStringLiteral("ChineseSimplified"))->setChecked(false);
+    m_items.value(QStringLiteral("ChineseTraditional"))->setChecked(false);
+    m_items.value(QStringLiteral("English"))->setChecked(true);
+    ApplyLanguage();
+
+    FDeviceIp = (192u << 24) | (168u << 16) | (1u << 8) | 101u;
+    m_lbShowIp->setText(QStringLiteral("IP : ") + IpText(FDeviceIp));
+
+    if (m_options.startConnect)
+        m_tmStartConnect.start();
+}
+
+void TfmMain::CreateDialogs()
+{
+    m_fmLockPassWord = new TfmLockPassWord(*this, this);
+    m_fmLockSetup = new TfmLockSetup(*this, this);
+    m_fmNetwork = new TfmNetwork(*this, this);
+    m_fmProcess = new TfmProcess(*this, this);
+    m_fmInformation = new TfmInformation(*this, this);
+    m_fmExit = new TfmExit(*this, this);
+    m_fmNetworkSetup = new TfmNetworkSetup(*this, this);
+
+    connect(m_fmExit, &TfmExit::quitFlagChosen, this, [this](int flag) {
+        SetQuitFlag(flag);
+        if (flag == 1)
+            close();
+    });
+}
+
+// ---- menu and frame ------------------------------------------------------
+
+QAction *TfmMain::addItem(QMenu *menu, const QString &name, bool visible)
+{
+    QAction *action = menu ? menu->addAction(name) : menuBar()->addAction(name);
+    action->setObjectName(name);
+    action->setVisible(visible);
+    m_items.insert(name, action);
+    return action;
+}
+
+void TfmMain::buildMenu()
+{
+    auto addMenu = [this](const QString &name, bool visible = true) {
+        QMenu *menu = menuBar()->addMenu(name);
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        menu->menuAction()->setVisible(visible);
+        m_items.insert(name, menu->menuAction());
+        return menu;
+    };
+    auto addSeparator = [this](QMenu *menu, const QString &name, bool visible = true) {
+        QAction *separator = menu->addSeparator();
+        separator->setObjectName(name);
+        separator->setVisible(visible);
+        m_items.insert(name, separator);
+    };
+
+    QMenu *file = addMenu(QStringLiteral("File"));
+    addItem(file, QStringLiteral("Open"));
+    addItem(file, QStringLiteral("Save"));
+    addSeparator(file, QStringLiteral("N1"));
+    addItem(file, QStringLiteral("Upload"));
+    addItem(file, QStringLiteral("Download"));
+    addSeparator(file, QStringLiteral("N2"), false);
+    addItem(file, QStringLiteral("FactoryDefault"), false);
+    addSeparator(file, QStringLiteral("N3"));
+    connect(addItem(file, QStringLiteral("Exit")), &QAction::triggered, this, &TfmMain::ExitClick);
+
+    addItem(nullptr, QStringLiteral("Link"));
+    addItem(nullptr, QStringLiteral("Copy"));
+    connect(addItem(nullptr, QStringLiteral("Lock")), &QAction::triggered, this, &TfmMain::LockClick);
+    addItem(nullptr, QStringLiteral("SettingID"), false);
+    connect(addItem(nullptr, QStringLiteral("NetworkSetup")), &QAction::triggered, this,
+            &TfmMain::NetworkSetupClick);
+    addItem(nullptr, QStringLiteral("TestTone"));
+    addItem(nullptr, QStringLiteral("ChNameList"));
+
+    QMenu *language = addMenu(QStringLiteral("LanguageSel"));
+    auto *languageGroup = new QActionGroup(this);
+    struct LanguageItem
+    {
+        const char *name;
+        int tag;
+        bool visible;
+    };
+    for (const LanguageItem &item : {LanguageItem{"ChineseSimplified", 0, true},
+                                     LanguageItem{"ChineseTraditional", 1, false},
+                                     LanguageItem{"English", 2, true}}) {
+        QAction *action = addItem(language, QString::fromLatin1(item.name), item.visible);
+        action->setCheckable(true);
+        action->setData(item.tag);
+        languageGroup->addAction(action);
+    }
+    connect(m_items.value(QStringLiteral("ChineseSimplified")), &QAction::triggered, this,
+            [this] { ChineseSimplifiedClick(m_items.value(QStringLiteral("ChineseSimplified"))); });
+    connect(m_items.value(QStringLiteral("English")), &QAction::triggered, this,
+            [this] { EnglishClick(m_items.value(QStringLiteral("English"))); });
+
+    QMenu *help = addMenu(QStringLiteral("Help"));
+    addItem(help, QStringLiteral("Rs232Code"));
+    addSeparator(help, QStringLiteral("N4"), false);
+    addItem(help, QStringLiteral("MemoShow"), false)->setText(QStringLiteral("Memo Show"));
+    addItem(help, QStringLiteral("HidData"), false)->setText(QStringLiteral("HidData"));
+    connect(addItem(help, QStringLiteral("LockSetup"), false), &QAction::triggered, this, &TfmMain::LockClick);
+
+    addItem(nullptr, QStringLiteral("BlockDiagram"), false);
+    QMenu *connectMenu = addMenu(QStringLiteral("Connect"), false);
+    connect(addItem(connectMenu, QStringLiteral("Connected")), &QAction::triggered, this,
+            &TfmMain::ConnectedClick);
+    addSeparator(connectMenu, QStringLiteral("N6"), false);
+    addItem(connectMenu, QStringLiteral("ConnectHelp"), false);
+
+    addItem(nullptr, QStringLiteral("About"));
+
+    // Commands whose dialogs this window does not carry yet stay greyed.
+    for (const char *name : {"Link", "Copy", "TestTone", "ChNameList", "Rs232Code", "About",
+                             "FactoryDefault", "MemoShow", "HidData", "Open", "Save", "Upload",
+                             "Download"})
+        m_items.value(QString::fromLatin1(name))->setEnabled(false);
+}
+
+void TfmMain::buildFrame()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralWidget"));
+    setCentralWidget(central);
+
+    m_rzgFunction = new QFrame(central);
+    m_rzgFunction->setObjectName(QStringLiteral("rzgFunction"));
+    m_rzgFunction->setFrameShape(QFrame::StyledPanel);
+    m_rzgFunction->setGeometry(2, 2, 1115, 44);
+
+    auto makeLabel = [](QWidget *parent, const QString &name, const QRect &geometry) {
+        auto *label = new QLabel(parent);
+        label->setObjectName(name);
+        label->setGeometry(geometry);
+        return label;
+    };
+    m_lbStatus = makeLabel(m_rzgFunction, QStringLiteral("lbStatus"), QRect(10, 12, 200, 20));
+    m_lbConInterface = makeLabel(m_rzgFunction, QStringLiteral("lbConInterface"), QRect(960, 12, 70, 20));
+    m_lbConInterface->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_rzbMenuLink = new QToolButton(m_rzgFunction);
+    m_rzbMenuLink->setObjectName(QStringLiteral("rzbMenuLink"));
+    m_rzbMenuLink->setCheckable(true);
+    m_rzbMenuLink->setGeometry(1040, 6, 70, 32);
+
+    m_rzgMain = new QFrame(central);
+    m_rzgMain->setObjectName(QStringLiteral("rzgMain"));
+    m_rzgMain->setFrameShape(QFrame::StyledPanel);
+    m_rzgMain->setGeometry(2, 48, 1112, 574);
+
+    m_rzgPreset = new QFrame(central);
+    m_rzgPreset->setObjectName(QStringLiteral("rzgPreset"));
+    m_rzgPreset->setFrameShape(QFrame::StyledPanel);
+    m_rzgPreset->setGeometry(10, 626, 1098, 40);
+    m_lPreset = makeLabel(m_rzgPreset, QStringLiteral("lPreset"), QRect(10, 10, 60, 20));
+    m_lbPstNum = makeLabel(m_rzgPreset, QStringLiteral("lbPstNum"), QRect(75, 10, 40, 20));
+    m_lbPstName = makeLabel(m_rzgPreset, QStringLiteral("lbPstName"), QRect(120, 10, 160, 20));
+    m_lAddress = makeLabel(m_rzgPreset, QStringLiteral("lAddress"), QRect(700, 10, 70, 20));
+    m_lbShowIdNumber = makeLabel(m_rzgPreset, QStringLiteral("lbShowIdNumber"), QRect(780, 10, 80, 20));
+    m_lbShowIp = makeLabel(m_rzgPreset, QStringLiteral("lbShowIp"), QRect(870, 10, 200, 20));
+}
+
+QAction *TfmMain::menuItem(const QString &name) const
+{
+    return m_items.value(name);
+}
+
+// ---- language ------------------------------------------------------------
+
+QString TfmMain::GetLanguageText(const QString &key) const
+{
+    return m_languages.text(FLanguage, key);
+}
+
+void TfmMain::ApplyLanguage()
+{
+    struct ItemKey
+    {
+        const char *item;
+        const char *key;
+    };
+    static const ItemKey items[] = {
+        {"File", "SID_FILE"},
+        {"Open", "SID_OPEN"},
+        {"Save", "SID_SAVE"},
+        {"Upload", "SID_UPLOAD"},
+        {"Download", "SID_DOWNLOAD"},
+        {"FactoryDefault", "SID_RETRUN_FACTORY"},
+        {"Exit", "SID_EXIT"},
+        {"BlockDiagram", "SID_BLOCK"},
+        {"Connected", nullptr},
+        {"Connect", "SID_CONNECT"},
+        {"ConnectHelp", "SID_CONNECT_HELP"},
+        {"Lock", "SID_LOCK"},
+        {"LockSetup", "SID_LOCK_SETUP"},
+        {"SettingID", "SID_SET_ID"},
+        {"NetworkSetup", "SID_SET_NETWORK"},
+        {"TestTone", "SID_TEST_TONE"},
+        {"Link", "SID_LINK"},
+        {"Copy", "SID_COPY"},
+        {"ChNameList", "SID_CH_NAME_LIST"},
+        {"LanguageSel", "SID_LANGUAGE"},
+        {"ChineseSimplified", "SID_CHINESE_SIMPLIFIED"},
+        {"ChineseTraditional", "SID_CHINESE_TRODITIONAL"},
+        {"English", "SID_ENGLISH"},
+        {"Help", "SID_HELP"},
+        {"Rs232Code", "SID_RS232_CODE"},
+        {"About", "SID_ABOUT"},
+    };
+    const bool online = IsOnline();
+    for (const ItemKey &entry : items) {
+        const QString key = entry.key ? QString::fromLatin1(entry.key)
+                                      : (online ? QStringLiteral("SID_DISCONNECT") : QStringLiteral("SID_CONNECT"));
+        m_items.value(QString::fromLatin1(entry.item))->setText(GetLanguageText(key));
+    }
+
+    m_rzbMenuLink->setText(GetLanguageText(online ? QStringLiteral("SID_ONLINE") : QStringLiteral("SID_OFFLINE")));
+    m_lPreset->setText(GetLanguageText(QStringLiteral("SID_PRESET")));
+    m_lAddress->setText(GetLanguageText(QStringLiteral("SID_ADDRESS")));
+}
+
+void TfmMain::switchLanguage(QAction *sender)
+{
+    if (!sender)
+        return;
+    const int tag = sender->data().toInt();
+    const QString language = tag == 0 ? LanguageTable::ChineseGB : LanguageTable::English;
+    // The menu item is already checked when it is triggered: the current
+    // language, not the check mark, tells whether anything changes.
+    if (language == FLanguage)
+        return;
+    FLanguage = language;
+    sender->setChecked(true);
+    ApplyLanguage();
+}
+
+void TfmMain::ChineseSimplifiedClick(QAction *sender)
+{
+    switchLanguage(sender);
+}
+
+void TfmMain::EnglishClick(QAction *sender)
+{
+    switchLanguage(sender);
+}
+
+// ---- shut-down -------------------------------------------------------------
+
+void TfmMain::closeEvent(QCloseEvent *event)
+{
+    if (m_fmExit && !m_fmExit->isVisible())
+        m_fmExit->show();
+    if (!FQuitConfirmed) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (m_fmExit)
+        m_fmExit->hide();
+    hide();
+    CloseLink();
+    emit quitRequested();
+}
+
+// ---- commands --------------------------------------------------------------
+
+void TfmMain::ExitClick()
+{
+    ShowModal(*m_fmExit);
+}
+
+void TfmMain::LockClick()
+{
+    ShowModal(*m_fmLockSetup);
+}
+
+void TfmMain::NetworkSetupClick()
+{
+    m_fmNetworkSetup->PrepareForShow(IsOnline());
+    ShowModal(*m_fmNetworkSetup);
+}
+
+void TfmMain::ConnectedClick()
+{
+}
+
+void TfmMain::tmStartConnectTimer()
+{
+    m_tmStartConnect.stop();
+}
+
+void TfmMain::ShowInformation(const QString &key)
+{
+    m_fmInformation->lbMessage()->setText(GetLanguageText(key));
+    ShowModal(*m_fmInformation);
+}
+
+// ---- device ID, address and link -------------------------------------------
+
+void TfmMain::SetDeviceId(int id)
+{
+    if (id < 1 || id > 254)
+        return;
+    FDeviceId = id;
+    m_lbShowIdNumber->setText(QStringLiteral("ID : ") + QString::number(id));
+}
+
+void TfmMain::ApplyDeviceIp(quint32 ip)
+{
+    FDeviceIp = ip;
+    m_lbShowIp->setText(QStringLiteral("IP : ") + IpText(ip));
+}
+
+bool TfmMain::IsConnected() const
+{
+    return false;
+}
+
+bool TfmMain::IsOnline() const
+{
+    return false;
+}
+
+void TfmMain::SendPassSubmit(const QString &)
+{
+}
+
+void TfmMain::SendSetLock(const QString &)
+{
+}
+
+void TfmMain::SendReadPresetFlags()
+{
+}
+
+bool TfmMain::IsSendPending() const
+{
+    return false;
+}
+
+void TfmMain::CloseLink()
+{
+}
+
+} // namespace marlo

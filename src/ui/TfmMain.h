@@ -1,0 +1,156 @@
+#pragma once
+
+#include "LanguageTable.h"
+#include "LockDialogHost.h"
+#include "NetworkSetupHost.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace marlo {
+
+class TfmExit;
+class TfmInformation;
+class TfmLockPassWord;
+class TfmLockSetup;
+class TfmNetwork;
+class TfmNetworkSetup;
+class TfmProcess;
+
+// The editor's main window: holds the editor's state, the menus, the function
+// and preset bars, and every dialog of the run.
+class TfmMain : public QMainWindow, public NetworkSetupHost, public LockDialogHost
+{
+    Q_OBJECT
+public:
+    struct StartOptions
+    {
+        // Look for a processor 300 ms after the message loop starts.
+        bool startConnect = true;
+    };
+
+    explicit TfmMain(LanguageTable languages, StartOptions options);
+    ~TfmMain() override;
+
+    // Creates the dialogs, in the order of the start-up; they live until the
+    // main window goes.
+    void CreateDialogs();
+
+    // ---- language ----
+    QString GetLanguageText(const QString &key) const override;
+    void ApplyLanguage();
+    void ChineseSimplifiedClick(QAction *sender);
+    void EnglishClick(QAction *sender);
+    QString Language() const { return FLanguage; }
+
+    // ---- shut-down ----
+    void SetQuitFlag(int flag) { FQuitConfirmed = flag == 1; }
+    bool QuitConfirmed() const { return FQuitConfirmed; }
+
+    // ---- menu commands ----
+    void ExitClick();
+    void LockClick();
+    void NetworkSetupClick();
+    void ConnectedClick();
+    void tmStartConnectTimer();
+
+    // ---- NetworkSetupHost / LockDialogHost ----
+    int GetDeviceId() const override { return FDeviceId; }
+    void SetDeviceId(int id) override;
+    quint32 GetDeviceIp() const override { return FDeviceIp; }
+    void ApplyDeviceIp(quint32 ip) override;
+    void SetAutoIp(int on) override { FAutoIp = on; }
+    bool IsConnected() const override;
+    bool IsOnline() const override;
+    void ShowInformation(const QString &key) override;
+    void SendPassSubmit(const QString &password) override;
+    void SendSetLock(const QString &password) override;
+    void SendReadPresetFlags() override;
+    bool IsSendPending() const override;
+    void CloseLink() override;
+
+    // ---- parts of the window ----
+    QAction *menuItem(const QString &name) const;
+    QTimer &tmStartConnect() { return m_tmStartConnect; }
+    TfmInformation *fmInformation() const { return m_fmInformation; }
+    TfmProcess *fmProcess() const { return m_fmProcess; }
+    TfmExit *fmExit() const { return m_fmExit; }
+    TfmLockPassWord *fmLockPassWord() const { return m_fmLockPassWord; }
+    TfmLockSetup *fmLockSetup() const { return m_fmLockSetup; }
+    TfmNetwork *fmNetwork() const { return m_fmNetwork; }
+    TfmNetworkSetup *fmNetworkSetup() const { return m_fmNetworkSetup; }
+
+    int CurrentPage() const { return FCurrentPage; }
+
+signals:
+    // The last step of the shut-down: the application should end now.
+    void quitRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void buildMenu();
+    void buildFrame();
+    QAction *addItem(QMenu *menu, const QString &name, bool visible = true);
+    void switchLanguage(QAction *sender);
+
+    LanguageTable m_languages;
+    StartOptions m_options;
+
+    // Editor state.
+    QString FLanguage = LanguageTable::English;
+    int FDeviceId = 1;
+    quint32 FDeviceIp = 0;
+    int FAutoIp = 0;
+    bool FUpdating = false;
+    bool FQuitConfirmed = false;
+    int FCurrentPage = 8;
+    int FGatePageChannel = 0;
+    int FCompPageChannel = 2;
+    int FLimitPageChannel = 2;
+    int FDragBand = -1;
+    int FLastDragBand = -1;
+    int FExtraHeight = 0;
+
+    QTimer m_tmStartConnect;
+
+    // Menu.
+    QHash<QString, QAction *> m_items;
+    QHash<QAction *, QString> m_itemKeys;
+
+    // Function bar, main area and preset bar.
+    QFrame *m_rzgFunction = nullptr;
+    QToolButton *m_rzbMenuLink = nullptr;
+    QLabel *m_lbShowIdNumber = nullptr;
+    QLabel *m_lbShowIp = nullptr;
+    QLabel *m_lbConInterface = nullptr;
+    QLabel *m_lbStatus = nullptr;
+    QFrame *m_rzgMain = nullptr;
+    QFrame *m_rzgPreset = nullptr;
+    QLabel *m_lPreset = nullptr;
+    QLabel *m_lbPstNum = nullptr;
+    QLabel *m_lbPstName = nullptr;
+    QLabel *m_lAddress = nullptr;
+
+    // Dialogs.
+    TfmLockPassWord *m_fmLockPassWord = nullptr;
+    TfmLockSetup *m_fmLockSetup = nullptr;
+    TfmNetwork *m_fmNetwork = nullptr;
+    TfmProcess *m_fmProcess = nullptr;
+    TfmInformation *m_fmInformation = nullptr;
+    TfmExit *m_fmExit = nullptr;
+    TfmNetworkSetup *m_fmNetworkSetup = nullptr;
+};
+
+// The one main window of the run.
+extern TfmMain *fmMain;
+
+} // namespace marlo

@@ -1,0 +1,172 @@
+#include "ScriptedRunner.h"
+#include "TfmExit.h"
+#include "TfmInformation.h"
+#include "TfmMain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace marlo;
+
+namespace {
+
+struct MainWindowFixture : ::testing::Test
+{
+    test::ScriptedRunner runner;
+    TfmMain window{LanguageTable::builtIn(), TfmMain::StartOptions{false}};
+
+    void SetUp() override { window.CreateDialogs(); }
+
+    QString text(const char *name) const
+    {
+        if (auto *label = window.findChild<QLabel *>(name))
+            return label->text();
+        if (auto *button = window.findChild<QAbstractButton *>(name))
+            return button->text();
+        return window.menuItem(QString::fromLatin1(name))->text();
+    }
+};
+
+TEST_F(MainWindowFixture, StartsInEnglishWithDeviceOneAndTheDefaultAddress)
+{
+    EXPECT_EQ(window.windowTitle(), "Marlo DSP Processor Editor V2.0");
+    EXPECT_EQ(window.size(), QSize(1118, 720));
+    EXPECT_EQ(window.Language(), LanguageTable::English);
+    EXPECT_EQ(window.CurrentPage(), 8);
+    EXPECT_EQ(window.GetDeviceId(), 1);
+    EXPECT_EQ(window.GetDeviceIp(), 0xC0A80165u);
+    EXPECT_EQ(text("lbShowIdNumber"), "ID : 1");
+    EXPECT_EQ(text("lbShowIp"), "IP : 192.168.1.101");
+    EXPECT_EQ(text("rzbMenuLink"), "OffLine");
+    EXPECT_TRUE(window.menuItem("English")->isChecked());
+    EXPECT_FALSE(window.menuItem("ChineseSimplified")->isChecked());
+    EXPECT_FALSE(window.tmStartConnect().isActive());
+
+    TfmMain connecting(LanguageTable::builtIn(), TfmMain::StartOptions{true});
+    EXPECT_TRUE(connecting.tmStartConnect().isActive());
+    EXPECT_EQ(connecting.tmStartConnect().interval(), 300);
+}
+
+TEST_F(MainWindowFixture, MenuItemsShowTheirCaptionsAndOnlyTheVisibleOnes)
+{
+    struct Case
+    {
+        const char *item;
+        bool visible;
+        const char *english;
+        const char *chinese;
+    };
+    const Case cases[] = {
+        {"File", true, "File", "文件"},
+        {"Open", true, "Open", "打开PC的预设文件"},
+        {"Upload", true, "Upload", "整机数据上传到PC"},
+        {"FactoryDefault", false, "Factory Default", "机器恢复出厂设置"},
+        {"Exit", true, "Exit", "取消"},
+        {"Link", true, "Link", "链结"},
+        {"Lock", true, "Lock", "机器锁"},
+        {"SettingID", false, "Setting ID", "设定 ID"},
+        {"NetworkSetup", true, "Setting ID/IP", "ID与网口设定"},
+        {"LanguageSel", true, "语言", "Language"},
+        {"ChineseTraditional", false, "Troditional Chinese", "Troditional Chinese"},
+        {"English", true, "English", "English"},
+        {"MemoShow", false, "Memo Show", "Memo Show"},
+        {"HidData", false, "HidData", "HidData"},
+        {"LockSetup", false, "Lock", "密码设定"},
+        {"BlockDiagram", false, "Diagram", "信号流程"},
+        {"Connect", false, "Connect", "连接机器"},
+        {"Connected", true, "Connect", "连接机器"},
+        {"ConnectHelp", false, "Connect Help", "连机步骤说明"},
+        {"About", true, "About", "关于"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(window.menuItem(c.item)->isVisible(), c.visible);
+        EXPECT_EQ(window.menuItem(c.item)->text(), QString::fromUtf8(c.english));
+    }
+    window.menuItem("ChineseSimplified")->trigger();
+    EXPECT_EQ(window.Language(), LanguageTable::ChineseGB);
+    EXPECT_TRUE(window.menuItem("ChineseSimplified")->isChecked());
+    EXPECT_FALSE(window.menuItem("English")->isChecked());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(window.menuItem(c.item)->text(), QString::fromUtf8(c.chinese));
+    }
+    EXPECT_EQ(text("rzbMenuLink"), "未连机");
+    EXPECT_EQ(text("lPreset"), "预设");
+
+    // The visible top-level items, in order.
+    QStringList bar;
+    for (QAction *action : window.menuBar()->actions()) {
+        if (action->isVisible())
+            bar << action->objectName();
+    }
+    EXPECT_EQ(bar, (QStringList{"File", "Link", "Copy", "Lock", "NetworkSetup", "TestTone", "ChNameList",
+                                "LanguageSel", "Help", "About"}));
+}
+
+TEST_F(MainWindowFixture, ChoosingTheCurrentLanguageRewritesNothing)
+{
+    window.menuItem("File")->setText("sentinel");
+    window.menuItem("English")->trigger();
+    EXPECT_EQ(window.menuItem("File")->text(), "sentinel");
+    EXPECT_TRUE(window.menuItem("English")->isChecked());
+}
+
+TEST_F(MainWindowFixture, ClosingAsksFirstAndOnlyOkEndsTheProgram)
+{
+    QSignalSpy quit(&window, &TfmMain::quitRequested);
+    window.show();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_FALSE(window.close());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(window.fmExit()->isVisible());
+        window.fmExit()->btnExitClick();
+        EXPECT_FALSE(window.fmExit()->isVisible());
+        EXPECT_FALSE(window.QuitConfirmed());
+    }
+    EXPECT_EQ(quit.count(), 0);
+
+    window.close();
+    window.fmExit()->btnOKClick();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.fmExit()->isVisible());
+    EXPECT_EQ(quit.count(), 1);
+}
+
+TEST_F(MainWindowFixture, TheExitCommandShowsTheSameDialogModally)
+{
+    runner.script("fmExit", [](QDialog &dialog) {
+        static_cast<TfmExit &>(dialog).btnOKClick();
+        return int(QDialog::Accepted);
+    });
+    QSignalSpy quit(&window, &TfmMain::quitRequested);
+    window.show();
+    window.menuItem("Exit")->trigger();
+    EXPECT_EQ(runner.shown, QStringList{"fmExit"});
+    EXPECT_EQ(quit.count(), 1);
+}
+
+TEST_F(MainWindowFixture, TheIdDialogOpensFromTheMenuAndItsIdAddressesTheLabel)
+{
+    runner.script("fmNetworkSetup", [](QDialog &dialog) {
+        dialog.show();
+        dialog.findChild<QLineEdit *>("edId")->setText("7");
+        dialog.findChild<QLineEdit *>("edIp4")->setText("55");
+        dialog.findChild<QPushButton *>("bnSet")->click();
+        return dialog.result();
+    });
+    window.menuItem("NetworkSetup")->trigger();
+    EXPECT_EQ(runner.shown, QStringList{"fmNetworkSetup"});
+    EXPECT_EQ(window.GetDeviceId(), 7);
+    EXPECT_EQ(text("lbShowIdNumber"), "ID : 7");
+    EXPECT_EQ(text("lbShowIp"), "IP : 192.168.1.55");
+}
+
+} // namespace
