@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace marlo {
+
+// Bytes of the largest output report a HID report descriptor declares, including the report ID
+// byte (which hidraw expects even for unnumbered reports); 0 when it declares no output.
+int OutputReportLengthFromDescriptor(const QByteArray& descriptor);
+
+}  // namespace marlo
