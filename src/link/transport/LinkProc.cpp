@@ -1,8 +1,8 @@
 #include "link/transport/LinkProc.h"
 
-#include "link/transport/KeepAliveFrame.h"
 #include "link/transport/LinkChannel.h"
 #include "link/transport/LinkWire.h"
+#include "model/LCmd.h"
 
 #include <QPointer>
 
@@ -135,7 +135,7 @@ void LinkProc::KeepAliveTimer() {
   }
   if (!IsOpen()) return;
   SetReplyTimeout(KeepAliveReplyTimeout());
-  SendFrame(KeepAliveFrame(static_cast<quint8>(FKeepAliveId & 0xFF)), false);
+  SendFrame(EncodeFrame(CM_MCS_CMD(static_cast<std::uint8_t>(FKeepAliveId & 0xFF), CmdKeepAlive)), false);
 }
 
 void LinkProc::HandleFrame(quint64 generation, const QByteArray& frame) {

@@ -1,5 +1,7 @@
 #include "link/transport/LinkQueue.h"
 
+#include "model/CommandCodes.h"
+
 namespace marlo {
 
 namespace {
@@ -11,12 +13,13 @@ constexpr int PayloadIndex = 6;
 // band / source. Commands not listed carry nothing that tells two targets apart.
 int AddressBytes(quint8 code) {
   switch (code) {
-    case 0x33:  // parametric band: channel, band
-    case 0x41:  // mix: output, source
-    case 0x48:  // graphic band: channel, band
+    case CmdPeq:  // channel, band
+    case CmdMix:  // output, source
+    case CmdGeq:  // channel, band
       return 2;
-    case 0x30: case 0x31: case 0x32: case 0x34: case 0x35: case 0x36: case 0x38:
-    case 0x3A: case 0x3B: case 0x3C: case 0x3D: case 0x3E: case 0x3F: case 0x49:
+    case CmdComp: case CmdLowPass: case CmdHighPass: case CmdGain: case CmdMute: case CmdPolarity:
+    case CmdDelay: case CmdMatrix: case CmdLink: case CmdPeqBypass: case CmdChannelName: case CmdGate:
+    case CmdLimit: case CmdGeqBypass:
       return 1;
     default:
       return 0;

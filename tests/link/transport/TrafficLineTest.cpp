@@ -1,7 +1,7 @@
 #include "link/transport/HidReportDescriptor.h"
-#include "link/transport/KeepAliveFrame.h"
 #include "link/transport/LUsbProc.h"
 #include "link/transport/TrafficLine.h"
+#include "model/LCmd.h"
 
 #include "TestFrames.h"
 
@@ -35,7 +35,7 @@ TEST_P(TrafficLineTest, Formats) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrafficLineTest,
     ::testing::Values(
-        LineCase{"KeepAliveWrittenOverTcp", "NET W ", KeepAliveFrame(1), false, "NET W 10 02 00 01 01 12 10 03 13 "},
+        LineCase{"KeepAliveWrittenOverTcp", "NET W ", EncodeFrame(LCmd(1, CmdKeepAlive)), false, "NET W 10 02 00 01 01 12 10 03 13 "},
         LineCase{"UsbWriteCarriesTheReportId", UsbWritePrefix(0), Hex("100201000101100300"), false,
                  "USB W 00  10 02 01 00 01 01 10 03 00 "},
         LineCase{"GoodFrameRead", UsbReadPrefix(0), Hex("100201000101100300"), true,
@@ -55,7 +55,7 @@ TEST(LeadingFrameLengthTest, BoundedByTheBytesPresent) {
 }
 
 TEST(OutputReportTest, PadsBehindReportIdAndRefusesWhatDoesNotFit) {
-  const QByteArray frame = KeepAliveFrame(1);
+  const QByteArray frame = EncodeFrame(LCmd(1, CmdKeepAlive));
   const QByteArray report = BuildOutputReport(frame, 64);
   ASSERT_EQ(report.size(), 64);
   EXPECT_EQ(report[0], 0);
