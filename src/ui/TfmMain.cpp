@@ -1,6 +1,7 @@
 #include "TfmMain.h"
 
 #include "ModalRunner.h"
+#include "model/Constants.h"
 #include "TfmExit.h"
 #include "TfmInformation.h"
 #include "TfmLockPassWord.h"
@@ -42,6 +43,7 @@ TfmMain::TfmMain(LanguageTable languages, StartOptions options)
     connect(&m_tmStartConnect, &QTimer::timeout, this, &TfmMain::tmStartConnectTimer);
     buildMenu();
     buildFrame();
+    buildFileDialogs();
     FormCreate();
 }
 
@@ -51,9 +53,15 @@ TfmMain::~TfmMain()
         fmMain = nullptr;
 }
 
+QString TfmMain::WindowCaption()
+{
+    return QString::fromLatin1(AppTitle.data(), qsizetype(AppTitle.size())) + QLatin1Char(' ') +
+           QString::fromLatin1(AppVersion.data(), qsizetype(AppVersion.size()));
+}
+
 void TfmMain::FormCreate()
 {
-    setWindowTitle(QStringLiteral("Marlo DSP Processor Editor V2.0"));
+    setWindowTitle(WindowCaption());
     SetDeviceId(1);
     FDragBand = -1;
     FLastDragBand = -1;

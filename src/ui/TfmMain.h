@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LanguageTable.h"
+#include "LinkSessionUi.h"
 #include "LockDialogHost.h"
 #include "NetworkSetupHost.h"
 
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 class QAction;
+class QFileDialog;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -25,7 +27,7 @@ class TfmProcess;
 
 // The editor's main window: holds the editor's state, the menus, the function
 // and preset bars, and every dialog of the run.
-class TfmMain : public QMainWindow, public NetworkSetupHost, public LockDialogHost
+class TfmMain : public QMainWindow, public NetworkSetupHost, public LockDialogHost, public LinkSessionUi
 {
     Q_OBJECT
 public:
@@ -87,6 +89,63 @@ public:
     TfmNetworkSetup *fmNetworkSetup() const { return m_fmNetworkSetup; }
 
     int CurrentPage() const { return FCurrentPage; }
+    bool IsUpdating() const { return FUpdating; }
+
+    // ---- LinkSessionUi ----
+    void ShowMessage(const QString &key) override;
+    void SetProgressStatus(const QString &key) override;
+    void SetProgressMax(int maximum) override;
+    void SetProgressPosition(int position) override;
+    void ShowProgressModal() override;
+    void ShowProgress() override;
+    void HideProgress() override;
+    void CloseProgress() override;
+    void ShowScanDialog() override;
+    void CloseScanDialog() override;
+    void HideScanDialog() override;
+    bool IsScanDialogVisible() const override;
+    void SetScanText(const QString &text) override;
+    void SetScanStepText(const QString &text) override;
+    void SetScanProgress(int position, int maximum) override;
+    void SetScanButtonsEnabled(bool enabled) override;
+    void ShowNetworkSetup() override;
+    void SetLinkButtonCaption(const QString &key) override;
+    void SetConnectMenuCaption(const QString &key) override;
+    void SetLinkControlsEnabled(bool enabled) override;
+    void SetLinkButtonDown(bool down) override;
+    void SetInterfaceLabel(const QString &text) override;
+    void RestoreWindowCaption() override;
+    void SetMainWindowEnabled(bool enabled) override;
+    void FocusMainWindow() override;
+    void SetDeviceIdLabel(const QString &text) override;
+    void SetPresetLabels(const QString &number, const QString &name) override;
+    void SetStatusText(const QString &text) override;
+    QString StatusText() const override;
+    bool IsMainWindowVisible() const override;
+    void ShowReadError(const QString &text) override;
+    void ShowUnlockDialog() override;
+    void SetPassReplyState(quint8 result) override;
+    void PresetStored(int index, const QByteArray &name) override;
+    void SetUpdating(bool updating) override { FUpdating = updating; }
+    void RefreshControlsFromImage() override;
+    void ResetPeqDisplays() override;
+    void HideGeqPendingBand() override;
+    bool SetMeterPosition(const QString &name, int position) override;
+    int CompRatioPosition(int channel) const override;
+    int GatePageChannel() const override { return FGatePageChannel; }
+    int CompPageChannel() const override { return FCompPageChannel; }
+    int LimitPageChannel() const override { return FLimitPageChannel; }
+    QString GetOpenPresetFileName() override;
+    QString GetSavePresetFileName() override;
+    QString GetOpenUnitFileName() override;
+    QString GetSaveUnitFileName() override;
+    bool IsTrafficMonitorVisible() const override;
+    void AppendTrafficLine(const QString &line) override;
+
+    QFileDialog *odOpenPreset() const { return m_odOpenPreset; }
+    QFileDialog *sdSavePreset() const { return m_sdSavePreset; }
+    QFileDialog *odOpenUnit() const { return m_odOpenUnit; }
+    QFileDialog *sdSaveUnit() const { return m_sdSaveUnit; }
 
 signals:
     // The last step of the shut-down: the application should end now.
@@ -101,6 +160,9 @@ private:
     void buildFrame();
     QAction *addItem(QMenu *menu, const QString &name, bool visible = true);
     void switchLanguage(QAction *sender);
+    void buildFileDialogs();
+    static QString WindowCaption();
+    QString askFileName(QFileDialog *dialog);
 
     LanguageTable m_languages;
     StartOptions m_options;
@@ -139,6 +201,12 @@ private:
     QLabel *m_lbPstNum = nullptr;
     QLabel *m_lbPstName = nullptr;
     QLabel *m_lAddress = nullptr;
+
+    // File dialogs of the File menu.
+    QFileDialog *m_odOpenPreset = nullptr;
+    QFileDialog *m_sdSavePreset = nullptr;
+    QFileDialog *m_odOpenUnit = nullptr;
+    QFileDialog *m_sdSaveUnit = nullptr;
 
     // Dialogs.
     TfmLockPassWord *m_fmLockPassWord = nullptr;

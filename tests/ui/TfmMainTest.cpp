@@ -2,8 +2,13 @@
 #include "TfmExit.h"
 #include "TfmInformation.h"
 #include "TfmMain.h"
+#include "TfmProcess.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,6 +172,72 @@ TEST_F(MainWindowFixture, TheIdDialogOpensFromTheMenuAndItsIdAddressesTheLabel)
     EXPECT_EQ(window.GetDeviceId(), 7);
     EXPECT_EQ(text("lbShowIdNumber"), "ID : 7");
     EXPECT_EQ(text("lbShowIp"), "IP : 192.168.1.55");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowFixture, SessionMessagesOpenOnTheNextLoopTurnInTheCurrentLanguage)
+{
+    window.menuItem("ChineseSimplified")->trigger();
+    window.ShowMessage("SID_INFO_CON_FIRST");
+    EXPECT_TRUE(runner.shown.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runner.shown, QStringList{"fmInformation"});
+    EXPECT_EQ(window.fmInformation()->lbMessage()->text(), "请先连接机台 !!");
+}
+
+TEST_F(MainWindowFixture, FileDialogsAskForTheirKindOfFileAndCancelGivesNothing)
+{
+    struct Case
+    {
+        const char *dialog;
+        QString (TfmMain::*ask)();
+        const char *filter;
+        QFileDialog::AcceptMode mode;
+    };
+    const Case cases[] = {
+        {"odOpenPreset", &TfmMain::GetOpenPresetFileName, "*.prs", QFileDialog::AcceptOpen},
+        {"sdSavePreset", &TfmMain::GetSavePresetFileName, "*.prs", QFileDialog::AcceptSave},
+        {"odOpenUnit", &TfmMain::GetOpenUnitFileName, "*.unt", QFileDialog::AcceptOpen},
+        {"sdSaveUnit", &TfmMain::GetSaveUnitFileName, "*.unt", QFileDialog::AcceptSave},
+    };
+    QTemporaryDir folder;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const QString chosen = folder.filePath(QStringLiteral("chosen") + QString::fromLatin1(c.filter + 1));
+        QFile(chosen).open(QIODevice::WriteOnly);
+        runner.script(c.dialog, [&](QDialog &dialog) {
+            auto &files = static_cast<QFileDialog &>(dialog);
+            EXPECT_EQ(files.nameFilters(), QStringList{c.filter});
+            EXPECT_EQ(files.acceptMode(), c.mode);
+            // Saving over a file asks first.
+            EXPECT_FALSE(files.testOption(QFileDialog::DontConfirmOverwrite));
+            files.selectFile(chosen);
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ((window.*c.ask)(), chosen);
+        runner.script(c.dialog, [](QDialog &) { return int(QDialog::Rejected); });
+        EXPECT_EQ((window.*c.ask)(), QString());
+    }
+}
+
+TEST_F(MainWindowFixture, ProgressDialogTakesItsTextByKeyAndOnlyTheTransferClosesIt)
+{
+    window.SetProgressStatus("SID_UPLOAD_PRESET");
+    window.SetProgressMax(15);
+    window.SetProgressPosition(20);
+    EXPECT_EQ(window.fmProcess()->StatusText(), "Upload preset now , please wait...");
+    EXPECT_EQ(window.fmProcess()->Position(), 15);
+    window.CloseProgress(); // hidden: nothing happens
+    window.ShowProgress();
+    QTest::keyClick(window.fmProcess(), Qt::Key_Escape);
+    EXPECT_TRUE(window.fmProcess()->isVisible());
+    window.CloseProgress();
+    EXPECT_FALSE(window.fmProcess()->isVisible());
+    window.SetProgressStatus("");
+    EXPECT_EQ(window.fmProcess()->StatusText(), "");
 }
 
 } // namespace

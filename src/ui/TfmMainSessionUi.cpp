@@ -1,0 +1,175 @@
+// The main window as the link session sees it: every call names a dialog or
+// a control of the window and does no more than show or set it.
+
+#include "ModalRunner.h"
+#include "TfmLockPassWord.h"
+#include "TfmMain.h"
+#include "TfmNetwork.h"
+#include "TfmProcess.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+namespace marlo {
+
+void TfmMain::ShowMessage(const QString &key)
+{
+    // Never a modal box inside the caller (often a reply handler): the box
+    // opens on the next turn of the message loop.
+    QTimer::singleShot(0, this, [this, key] { ShowInformation(key); });
+}
+
+void TfmMain::ShowReadError(const QString &text)
+{
+    QTimer::singleShot(0, this, [this, text] { ShowMessageBox(this, text); });
+}
+
+// ---- progress dialog ---------------------------------------------------------
+
+void TfmMain::SetProgressStatus(const QString &key)
+{
+    m_fmProcess->SetStatusText(key.isEmpty() ? QString() : GetLanguageText(key));
+}
+
+void TfmMain::SetProgressMax(int maximum) { m_fmProcess->SetMax(maximum); }
+void TfmMain::SetProgressPosition(int position) { m_fmProcess->SetPosition(position); }
+void TfmMain::ShowProgressModal() { ShowModal(*m_fmProcess); }
+void TfmMain::ShowProgress() { m_fmProcess->show(); }
+void TfmMain::HideProgress() { m_fmProcess->hide(); }
+void TfmMain::CloseProgress() { m_fmProcess->CloseDialog(); }
+
+// ---- connect-scan dialog -------------------------------------------------------
+
+void TfmMain::ShowScanDialog() { ShowModal(*m_fmNetwork); }
+
+void TfmMain::CloseScanDialog()
+{
+    if (m_fmNetwork->isVisible())
+        m_fmNetwork->done(QDialog::Accepted);
+}
+
+void TfmMain::HideScanDialog() { m_fmNetwork->hide(); }
+bool TfmMain::IsScanDialogVisible() const { return m_fmNetwork->isVisible(); }
+void TfmMain::SetScanText(const QString &text) { m_fmNetwork->SetScanText(text); }
+void TfmMain::SetScanStepText(const QString &text) { m_fmNetwork->SetStepText(text); }
+void TfmMain::SetScanProgress(int position, int maximum) { m_fmNetwork->SetProgress(maximum, position); }
+void TfmMain::SetScanButtonsEnabled(bool enabled) { m_fmNetwork->SetButtonsEnabled(enabled); }
+void TfmMain::ShowNetworkSetup() { NetworkSetupClick(); }
+
+// ---- link controls of the main window ----------------------------------------
+
+void TfmMain::SetLinkButtonCaption(const QString &key) { m_rzbMenuLink->setText(GetLanguageText(key)); }
+
+void TfmMain::SetConnectMenuCaption(const QString &key)
+{
+    m_items.value(QStringLiteral("Connected"))->setText(GetLanguageText(key));
+}
+
+void TfmMain::SetLinkControlsEnabled(bool enabled)
+{
+    m_rzbMenuLink->setEnabled(enabled);
+    m_items.value(QStringLiteral("Connect"))->setEnabled(enabled);
+}
+
+void TfmMain::SetLinkButtonDown(bool down) { m_rzbMenuLink->setChecked(down); }
+void TfmMain::SetInterfaceLabel(const QString &text) { m_lbConInterface->setText(text); }
+void TfmMain::RestoreWindowCaption() { setWindowTitle(WindowCaption()); }
+void TfmMain::SetMainWindowEnabled(bool enabled) { setEnabled(enabled); }
+
+void TfmMain::FocusMainWindow()
+{
+    raise();
+    activateWindow();
+}
+
+void TfmMain::SetDeviceIdLabel(const QString &text) { m_lbShowIdNumber->setText(text); }
+
+void TfmMain::SetPresetLabels(const QString &number, const QString &name)
+{
+    m_lbPstNum->setText(number);
+    m_lbPstName->setText(name);
+}
+
+void TfmMain::SetStatusText(const QString &text) { m_lbStatus->setText(text); }
+QString TfmMain::StatusText() const { return m_lbStatus->text(); }
+bool TfmMain::IsMainWindowVisible() const { return isVisible(); }
+
+// ---- operation lock ------------------------------------------------------------
+
+void TfmMain::ShowUnlockDialog() { ShowModal(*m_fmLockPassWord); }
+void TfmMain::SetPassReplyState(quint8 result) { m_fmLockPassWord->SetReplyState(result); }
+
+// ---- presets, controls and meters -------------------------------------------
+// The preset lists, the channel pages and the meters are not part of this
+// window yet: what the session asks of them changes nothing here.
+
+void TfmMain::PresetStored(int, const QByteArray &) {}
+void TfmMain::RefreshControlsFromImage() {}
+void TfmMain::ResetPeqDisplays() {}
+void TfmMain::HideGeqPendingBand() {}
+bool TfmMain::SetMeterPosition(const QString &, int) { return false; }
+int TfmMain::CompRatioPosition(int) const { return 0; }
+
+// ---- file dialogs ------------------------------------------------------------------
+
+void TfmMain::buildFileDialogs()
+{
+    struct Spec
+    {
+        QFileDialog **dialog;
+        const char *name;
+        const char *filter;
+        bool save;
+    };
+    const Spec specs[] = {
+        {&m_odOpenPreset, "odOpenPreset", "*.prs", false},
+        {&m_sdSavePreset, "sdSavePreset", "*.prs", true},
+        {&m_odOpenUnit, "odOpenUnit", "*.unt", false},
+        {&m_sdSaveUnit, "sdSaveUnit", "*.unt", true},
+    };
+    for (const Spec &spec : specs) {
+        auto *dialog = new QFileDialog(this);
+        dialog->setObjectName(QString::fromLatin1(spec.name));
+        // Qt's own dialog: it runs through the modal runner like every other.
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setNameFilter(QString::fromLatin1(spec.filter));
+        dialog->setDefaultSuffix(QString::fromLatin1(spec.filter + 2));
+        if (spec.save) {
+            dialog->setAcceptMode(QFileDialog::AcceptSave);
+            dialog->setFileMode(QFileDialog::AnyFile);
+        } else {
+            dialog->setAcceptMode(QFileDialog::AcceptOpen);
+            dialog->setFileMode(QFileDialog::ExistingFile);
+        }
+        *spec.dialog = dialog;
+    }
+}
+
+QString TfmMain::askFileName(QFileDialog *dialog)
+{
+    if (ShowModal(*dialog) != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog->selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+QString TfmMain::GetOpenPresetFileName() { return askFileName(m_odOpenPreset); }
+
+QString TfmMain::GetSavePresetFileName()
+{
+    m_sdSavePreset->selectFile(QString());
+    return askFileName(m_sdSavePreset);
+}
+
+QString TfmMain::GetOpenUnitFileName() { return askFileName(m_odOpenUnit); }
+QString TfmMain::GetSaveUnitFileName() { return askFileName(m_sdSaveUnit); }
+
+// ---- traffic monitor -------------------------------------------------------------
+
+bool TfmMain::IsTrafficMonitorVisible() const { return false; }
+void TfmMain::AppendTrafficLine(const QString &) {}
+
+} // namespace marlo
