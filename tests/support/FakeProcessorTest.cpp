@@ -1,3 +1,5 @@
+#include "support/FakeHidBackend.h"
+#include "support/FakeHidEndpoint.h"
 #include "support/FakeProcessor.h"
 #include "support/FakePtyEndpoint.h"
 #include "support/FakeTcpServer.h"
@@ -279,6 +281,36 @@ TEST(FakePtyEndpoint, CarriesFlowControlBytesUntouched)
     EXPECT_EQ(fake.receivedCodes(), (QList<std::uint8_t>{CmdIdentify, CmdDisconnect, CmdReadPresetName}));
     EXPECT_EQ(got.left(expected.size()).toHex().toStdString(), expected.toHex().toStdString());
     EXPECT_EQ(got.mid(expected.size(), 7), hex("1002010010290D"));
+}
+
+// Behind the HID backend: an output report (report ID 0, frame, padding)
+// reaches the processor as the frame alone; the reply comes back as one
+// input report of 64 data bytes; a close fault unplugs the device.
+TEST(FakeHidEndpoint, AnswersOutputReportsWithInputReports)
+{
+    FakeHidBackend hid;
+    FakeProcessor fake;
+    FakeHidEndpoint usb(fake, hid);
+    fake.inject(FakeFault::closeConnection().onCode(CmdReadSceneBlock));
+    ASSERT_EQ(hid.Enumerate(0x0168, 0x0821).size(), 1u);
+    const std::shared_ptr<HidDevice> device = hid.Open(usb.path());
+    ASSERT_TRUE(device);
+
+    QByteArray report(1, '\0');
+    report += request(CmdIdentify);
+    report.append(64 - report.size(), '\0');
+    ASSERT_EQ(device->WriteReport(report), 64);
+    ASSERT_TRUE(fake.waitForFrames(1));
+    EXPECT_EQ(fake.received().first().bytes, request(CmdIdentify));
+    QByteArray input;
+    ASSERT_TRUE(waitFor([&] { return device->ReadReport(input, 10) > 0; }));
+    EXPECT_EQ(input, hex("100201000B134D61726C6F2056303230100301") + QByteArray(64 - 19, '\0'));
+
+    report = QByteArray(1, '\0') + request(CmdReadSceneBlock, hex("00"));
+    device->WriteReport(report);
+    ASSERT_TRUE(fake.waitForFrames(2));
+    EXPECT_TRUE(hid.Enumerate(0x0168, 0x0821).empty());
+    EXPECT_FALSE(usb.isPlugged());
 }
 
 int main(int argc, char** argv)
