@@ -241,3 +241,27 @@ TEST_F(MainWindowFixture, ProgressDialogTakesItsTextByKeyAndOnlyTheTransferClose
 }
 
 } // namespace
+
+namespace {
+
+// Renders the window in both languages into the build folder for a look, and
+// checks what must show at the design size.
+TEST_F(MainWindowFixture, RendersAtTheDesignSizeWithTheFunctionAndPresetBarsInside)
+{
+    window.show();
+    for (const char *item : {"English", "ChineseSimplified"}) {
+        SCOPED_TRACE(item);
+        window.menuItem(item)->trigger();
+        QCoreApplication::processEvents();
+        const QImage shot = window.grab().toImage();
+        EXPECT_EQ(shot.size(), QSize(1118, 720));
+        shot.save(QStringLiteral("main-window-%1.png").arg(QString::fromLatin1(item)));
+        for (const char *name : {"rzbMenuLink", "rzgPreset", "lbShowIp"}) {
+            auto *widget = window.findChild<QWidget *>(name);
+            const QRect inWindow(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(window.rect().contains(inWindow)) << name;
+        }
+    }
+}
+
+} // namespace
