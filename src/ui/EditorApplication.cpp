@@ -41,12 +41,7 @@ int RunEditor(int &argc, char **argv)
 
     TfmMain main(LanguageTable::builtIn(), TfmMain::StartOptions{});
     main.CreateDialogs();
-    QObject::connect(&instance, &SingleInstance::raiseRequested, &main, [&main] {
-        if (main.isMinimized())
-            main.showNormal();
-        main.raise();
-        main.activateWindow();
-    });
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &main, &TfmMain::RestoreAndRaise);
     QObject::connect(&main, &TfmMain::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     main.show();
     return app.run();

@@ -322,6 +322,16 @@ void TfmMain::EnglishClick(QAction *sender)
 
 // ---- shut-down -------------------------------------------------------------
 
+void TfmMain::RestoreAndRaise()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
 void TfmMain::closeEvent(QCloseEvent *event)
 {
     if (m_fmExit && !m_fmExit->isVisible())

@@ -51,6 +51,9 @@ public:
     void EnglishClick(QAction *sender);
     QString Language() const { return FLanguage; }
 
+    // Another copy of the editor was started: this window comes to the front.
+    void RestoreAndRaise();
+
     // ---- shut-down ----
     void SetQuitFlag(int flag) { FQuitConfirmed = flag == 1; }
     bool QuitConfirmed() const { return FQuitConfirmed; }

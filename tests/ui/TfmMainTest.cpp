@@ -265,3 +265,16 @@ TEST_F(MainWindowFixture, RendersAtTheDesignSizeWithTheFunctionAndPresetBarsInsi
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowFixture, AnotherCopyStartingRestoresAMinimisedWindow)
+{
+    window.showMinimized();
+    ASSERT_TRUE(window.isMinimized());
+    window.RestoreAndRaise();
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace
