@@ -3,6 +3,7 @@
 #include "ModalRunner.h"
 #include "model/Constants.h"
 #include "TfmExit.h"
+#include "TfmHidData.h"
 #include "TfmInformation.h"
 #include "TfmLockPassWord.h"
 #include "TfmLockSetup.h"
@@ -87,6 +88,7 @@ void TfmMain::FormCreate()
 
 void TfmMain::CreateDialogs()
 {
+    m_fmHidData = new TfmHidData(this);
     m_fmLockPassWord = new TfmLockPassWord(*this, this);
     m_fmLockSetup = new TfmLockSetup(*this, this);
     m_fmNetwork = new TfmNetwork(*this, this);
@@ -175,7 +177,9 @@ void TfmMain::buildMenu()
     addItem(help, QStringLiteral("Rs232Code"));
     addSeparator(help, QStringLiteral("N4"), false);
     addItem(help, QStringLiteral("MemoShow"), false)->setText(QStringLiteral("Memo Show"));
-    addItem(help, QStringLiteral("HidData"), false)->setText(QStringLiteral("HidData"));
+    QAction *hidData = addItem(help, QStringLiteral("HidData"), false);
+    hidData->setText(QStringLiteral("HidData"));
+    connect(hidData, &QAction::triggered, this, &TfmMain::HidDataClick);
     connect(addItem(help, QStringLiteral("LockSetup"), false), &QAction::triggered, this, &TfmMain::LockClick);
 
     addItem(nullptr, QStringLiteral("BlockDiagram"), false);
@@ -189,7 +193,7 @@ void TfmMain::buildMenu()
 
     // Commands whose dialogs this window does not carry yet stay greyed.
     for (const char *name : {"Link", "Copy", "TestTone", "ChNameList", "Rs232Code", "About",
-                             "FactoryDefault", "MemoShow", "HidData", "Open", "Save", "Upload",
+                             "FactoryDefault", "MemoShow", "Open", "Save", "Upload",
                              "Download"})
         m_items.value(QString::fromLatin1(name))->setEnabled(false);
 }
@@ -368,6 +372,11 @@ void TfmMain::NetworkSetupClick()
 
 void TfmMain::ConnectedClick()
 {
+}
+
+void TfmMain::HidDataClick()
+{
+    m_fmHidData->show();
 }
 
 void TfmMain::tmStartConnectTimer()

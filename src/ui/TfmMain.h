@@ -18,6 +18,7 @@ class QToolButton;
 namespace marlo {
 
 class TfmExit;
+class TfmHidData;
 class TfmInformation;
 class TfmLockPassWord;
 class TfmLockSetup;
@@ -63,6 +64,7 @@ public:
     void LockClick();
     void NetworkSetupClick();
     void ConnectedClick();
+    void HidDataClick();
     void tmStartConnectTimer();
 
     // ---- NetworkSetupHost / LockDialogHost ----
@@ -83,6 +85,7 @@ public:
     // ---- parts of the window ----
     QAction *menuItem(const QString &name) const;
     QTimer &tmStartConnect() { return m_tmStartConnect; }
+    TfmHidData *fmHidData() const { return m_fmHidData; }
     TfmInformation *fmInformation() const { return m_fmInformation; }
     TfmProcess *fmProcess() const { return m_fmProcess; }
     TfmExit *fmExit() const { return m_fmExit; }
@@ -212,6 +215,7 @@ private:
     QFileDialog *m_sdSaveUnit = nullptr;
 
     // Dialogs.
+    TfmHidData *m_fmHidData = nullptr;
     TfmLockPassWord *m_fmLockPassWord = nullptr;
     TfmLockSetup *m_fmLockSetup = nullptr;
     TfmNetwork *m_fmNetwork = nullptr;

@@ -2,6 +2,7 @@
 // a control of the window and does no more than show or set it.
 
 #include "ModalRunner.h"
+#include "TfmHidData.h"
 #include "TfmLockPassWord.h"
 #include "TfmMain.h"
 #include "TfmNetwork.h"
@@ -169,7 +170,7 @@ QString TfmMain::GetSaveUnitFileName() { return askFileName(m_sdSaveUnit); }
 
 // ---- traffic monitor -------------------------------------------------------------
 
-bool TfmMain::IsTrafficMonitorVisible() const { return false; }
-void TfmMain::AppendTrafficLine(const QString &) {}
+bool TfmMain::IsTrafficMonitorVisible() const { return m_fmHidData->isVisible(); }
+void TfmMain::AppendTrafficLine(const QString &line) { m_fmHidData->AppendLine(line); }
 
 } // namespace marlo

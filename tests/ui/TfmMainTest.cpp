@@ -1,5 +1,6 @@
 #include "ScriptedRunner.h"
 #include "TfmExit.h"
+#include "TfmHidData.h"
 #include "TfmInformation.h"
 #include "TfmMain.h"
 #include "TfmProcess.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -275,6 +277,20 @@ TEST_F(MainWindowFixture, AnotherCopyStartingRestoresAMinimisedWindow)
     window.RestoreAndRaise();
     EXPECT_FALSE(window.isMinimized());
     EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowFixture, TheHiddenMonitorItemShowsTrafficWithoutWaiting)
+{
+    EXPECT_FALSE(window.IsTrafficMonitorVisible());
+    window.menuItem("HidData")->trigger();
+    EXPECT_TRUE(runner.shown.isEmpty());
+    EXPECT_TRUE(window.IsTrafficMonitorVisible());
+    window.AppendTrafficLine("10 02 00 01 01 10 10 03 11");
+    EXPECT_EQ(window.fmHidData()->hbHidData->count(), 1);
 }
 
 } // namespace
