@@ -1,0 +1,375 @@
+#pragma once
+// What both response plot controls share: curves by id, linear or log axes,
+// off-screen pages composed into one screen image, grid, labels, titles,
+// band markers, the selected band's texts and translucent fill, one free text
+// and one marker line. The two controls differ only in the hooks at the end.
+#include "PlotEnums.h"
+#include "TPaintPage.h"
+#include "TPlotList.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace marlo {
+
+// A font as a canvas holds it: face, size and colour together.
+struct PlotFont
+{
+    QFont Font;
+    QColor Color;
+};
+
+class FFTDrawControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MarkerCount = 50;
+    static constexpr int CurvePoints = 4096;
+
+    explicit FFTDrawControl(QWidget *parent = nullptr);
+    ~FFTDrawControl() override;
+
+    // --- plot data ------------------------------------------------------
+    // True when a curve with the id existed (points replaced, colour and
+    // style kept); the plot page is redrawn but not copied to the screen.
+    bool FFTDraw(const double *x, const double *y, int n, int id, const QColor &colour, TMyPlotStyle style);
+    bool FFTDraw(const double *y, int n, int id, const QColor &colour, TMyPlotStyle style);
+    bool FFTDraw(const double *y, int n, double x0, double x1, int id, const QColor &colour, TMyPlotStyle style);
+    bool RemovePlot(int id);
+    bool SetPlotColor(const QColor &colour, int id);
+    bool SetPlotStyle(TMyPlotStyle style, int id);
+    bool GetPlotStyle(TMyPlotStyle &out, int id) const;
+    bool GetPlotColor(QColor &out, int id) const;
+    bool GetPlotNumPoints(int &out, int id) const;
+    bool GetPlotX(double *out, int id) const;
+    bool GetPlotY(double *out, int id) const;
+    const TPlotList &PlotList() const { return *FPlotList; }
+
+    // --- transforms -----------------------------------------------------
+    double ScreenX(double x) const;  // data -> plot-page pixel
+    double ScreenY(double y) const;
+    double FFTScreenX(double x) const { return ScreenX(x); }
+    double FFTScreenY(double y) const { return ScreenY(y); }
+    double PlotX(double px) const;   // control pixel -> data
+    double PlotY(double py) const;
+    // Data x of a frequency in Hz on the plot's frequency grid.
+    double FrequencyPosition(double hz) const;
+
+    // --- scaling --------------------------------------------------------
+    void FindXMaxMin();
+    void FindYMaxMin();
+    void CalculateLogMaxMin();
+    void CompareMaxMin();
+    void SetXYMinMax(double xMin, double xMax, double yMin, double yMax);
+
+    // --- plot area ------------------------------------------------------
+    int GetPlotWidth() const { return FPlotPage.Bitmap.width(); }
+    int GetPlotHeight() const { return FPlotPage.Bitmap.height(); }
+    bool SetPlotWidth(int w);
+    // Where the plot area lies on the control (control pixels).
+    int GetPlotLeft() const { return FPlotPage.ScreenRect.left(); }
+    int GetPlotTop() const { return FPlotPage.ScreenRect.top(); }
+
+    // --- properties -----------------------------------------------------
+    bool GetAutoRedraw() const { return FAutoRedraw; }
+    virtual void SetAutoRedraw(bool v);
+    QColor GetAxisColor() const { return FAxisColor; }
+    virtual void SetAxisColor(const QColor &c);
+    TMyAxisStyle GetAxisStyle() const { return FAxisStyle; }
+    virtual void SetAxisStyle(TMyAxisStyle s);
+    TMyAxisFormat GetXAxisFormat() const { return FXAxisFormat; }
+    virtual void SetXAxisFormat(TMyAxisFormat f);
+    TMyAxisFormat GetYAxisFormat() const { return FYAxisFormat; }
+    virtual void SetYAxisFormat(TMyAxisFormat f);
+    bool GetShowXLabel() const { return FShowXLabel; }
+    virtual void SetShowXLabel(bool v);
+    bool GetShowYLabel() const { return FShowYLabel; }
+    virtual void SetShowYLabel(bool v);
+    bool GetShowCoordinates() const { return FShowCoordinates; }
+    virtual void SetShowCoordinates(bool v);
+    bool GetYAutoScale() const { return FYAutoScale; }
+    virtual void SetYAutoScale(bool v);
+    bool GetXAutoScale() const { return FXAutoScale; }
+    virtual void SetXAutoScale(bool v);
+    double GetYMax() const { return FYMax; }
+    virtual void SetYMax(double v);
+    double GetYMin() const { return FYMin; }
+    virtual void SetYMin(double v);
+    double GetXMax() const { return FXMax; }
+    virtual void SetXMax(double v);
+    double GetXMin() const { return FXMin; }
+    virtual void SetXMin(double v);
+    int GetPointSize() const { return FPointSize; }
+    virtual void SetPointSize(int v);
+    TStringFloatFormat GetXLabelFormat() const { return FXLabelFormat; }
+    virtual void SetXLabelFormat(TStringFloatFormat f);
+    TStringFloatFormat GetYLabelFormat() const { return FYLabelFormat; }
+    virtual void SetYLabelFormat(TStringFloatFormat f);
+    int GetXLabelPrecision() const { return FXLabelPrecision; }
+    virtual void SetXLabelPrecision(int v);
+    int GetYLabelPrecision() const { return FYLabelPrecision; }
+    virtual void SetYLabelPrecision(int v);
+    int GetXLabelDigits() const { return FXLabelDigits; }
+    virtual void SetXLabelDigits(int v);
+    int GetYLabelDigits() const { return FYLabelDigits; }
+    virtual void SetYLabelDigits(int v);
+    bool GetShowHorzGrid() const { return FShowHorzGrid; }
+    virtual void SetShowHorzGrid(bool v);
+    bool GetShowVertGrid() const { return FShowVertGrid; }
+    virtual void SetShowVertGrid(bool v);
+    bool GetShowHorzTicks() const { return FShowHorzTicks; }
+    virtual void SetShowHorzTicks(bool v);
+    bool GetShowVertTicks() const { return FShowVertTicks; }
+    virtual void SetShowVertTicks(bool v);
+    int GetHorzTickLength() const { return FHorzTickLength; }
+    virtual void SetHorzTickLength(int v);
+    int GetVertTickLength() const { return FVertTickLength; }
+    virtual void SetVertTickLength(int v);
+    int GetNumHorzGrid() const { return FNumHorzGrid; }
+    virtual void SetNumHorzGrid(int v);
+    int GetNumVertGrid() const { return FNumVertGrid; }
+    virtual void SetNumVertGrid(int v);
+    QColor GetGridColor() const { return FGridColor; }
+    virtual void SetGridColor(const QColor &c);
+    bool GetShowXTitle() const { return FShowXTitle; }
+    virtual void SetShowXTitle(bool v);
+    bool GetShowYTitle() const { return FShowYTitle; }
+    virtual void SetShowYTitle(bool v);
+    bool GetShowPlotTitle() const { return FShowPlotTitle; }
+    virtual void SetShowPlotTitle(bool v);
+    QString GetXTitle() const { return FXTitle; }
+    virtual void SetXTitle(const QString &t);
+    QString GetYTitle() const { return FYTitle; }
+    virtual void SetYTitle(const QString &t);
+    QString GetPlotTitle() const { return FPlotTitle; }
+    virtual void SetPlotTitle(const QString &t);
+    PlotFont GetPlotTitleFont() const { return FPlotTitleFont; }
+    virtual void SetPlotTitleFont(const PlotFont &f);
+    PlotFont GetAxisTitleFont() const { return FAxisTitleFont; }
+    virtual void SetAxisTitleFont(const PlotFont &f);
+    PlotFont GetAxisLabelFont() const { return FAxisLabelFont; }
+    virtual void SetAxisLabelFont(const PlotFont &f);
+    PlotFont GetMouseCoordFont() const { return FMouseCoordFont; }
+    virtual void SetMouseCoordFont(const PlotFont &f);
+    bool GetMouseControl() const { return FMouseControl; }
+    void SetMouseControl(bool v) { FMouseControl = v; }
+    TFFTNumber GetFFTNuimber() const { return FFFTNuimber; }
+    void SetFFTNuimber(TFFTNumber v) { FFFTNuimber = v; }
+    TSampleRate GetSampleRate() const { return FSampleRate; }
+    void SetSampleRate(TSampleRate v) { FSampleRate = v; }
+    QColor GetColor() const { return FColor; }
+    void SetColor(const QColor &c) { FColor = c; }
+    double GetMouseX() const { return FMouseX; }
+    // The caller's number for the control (the channel of a channel plot).
+    int GetTag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+    double GetMouseY() const { return FMouseY; }
+
+    // Raises changed(); nothing in the control calls it.
+    virtual void Change();
+
+    // --- drawing --------------------------------------------------------
+    // The full repaint: layout when the size changed, every page, overlays.
+    void Paint();
+    // Asks for a full repaint at the next paint event (the usual "repaint").
+    void Invalidate();
+    void Redraw();
+    void DrawPlotsAndLabels();
+    void DrawPlotsAndLabelsNoUpdate();
+    void DrawAllPlots();
+    void DrawOnePlot(const TPlotListMember *curve);
+    void DrawGrid();
+    void DrawTicks();
+    void DrawAxis();
+    void DrawXAxisLabels();
+    void DrawYAxisLabels();
+    void DrawTitles();
+    void DrawMouseCoord();
+    void ResizePaintPage();
+    void UpdatePaintPage(TPaintPage &page);
+    void RedrawScreen();
+    void ClearPlot();
+
+    // What the screen shows: the pages as last copied to it.
+    const QImage &ScreenImage() const { return FScreen; }
+    const TPaintPage &PlotPage() const { return FPlotPage; }
+    const TPaintPage &XLabelPage() const { return FXLabelPage; }
+    const TPaintPage &YLabelPage() const { return FYLabelPage; }
+
+    // --- overlays -------------------------------------------------------
+    void DrawBlock(double y, double x, const QColor &colour, int index, bool hidden, int kind);
+    void SetBlockPosition(double screenX, double screenY, int index);
+    QPoint GetBlockPos(int index) const;
+    void SetBlockParameter(int index, double freq, double gain, double q, int filterType);
+    void DrawParam(int kind, double gain, double x, float freq, double q, const QColor &colour);
+    void DrawCurveFill(int kind, const double *y, int n);
+    void SetCurveDisplay(bool show) { FCurveDisplay = show; }
+    bool GetCurveDisplay() const { return FCurveDisplay; }
+    void UpdateCurvePage() { UpdatePaintPage(FPlotPage); }
+    void DrawTextA(int x, int y, int size, const QColor &colour, const QString &fontName, const QString &text);
+    QString GetText() const { return FText; }
+    void DrawLine(double x, const QColor &colour, bool marker);
+    void SetLineSize(int size) { FLineSize = size; }
+
+    // --- mouse entry points for a host ----------------------------------
+    virtual void MouseDown1(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    virtual void MouseMove1(Qt::KeyboardModifiers shift, int x, int y);
+    virtual void MouseUp1(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    virtual void DblClick1();
+
+signals:
+    void changed();
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void doubleClicked();
+    void painted();
+
+protected:
+    // Marker glyph of a kind: false when the kind draws nothing.
+    struct Glyph
+    {
+        bool circle = false;
+        QString text;
+        int fontSize = 11;
+        int dx = -3;
+        int dy = -23;
+        bool restoreSize = false;
+    };
+    virtual bool markerGlyph(int kind, int index, Glyph &out) const = 0;
+    // Lines of the parameter texts: which text (0 Q, 1 frequency, 2 gain) and
+    // its y offset from the band's pixel. `selected` is the selected band's
+    // display, else the show-all texts or a direct call.
+    struct ParamLine
+    {
+        int which;
+        int dy;
+    };
+    virtual std::vector<ParamLine> paramLines(int kind, double gain, bool selected) const = 0;
+    // Extra painting after a marker in the page update (show-all texts).
+    virtual void afterMarkerPaint(QPainter &, int /*index*/) {}
+    // Text of a y label value and the unit after it.
+    virtual double yLabelScale() const { return 1.0; }
+    virtual QString yLabelUnit() const { return QStringLiteral("dB"); }
+
+    void showParam(QPainter &p, int kind, double gain, double x, float freq, double q, const QColor &colour,
+                   bool selected);
+
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+    struct Marker
+    {
+        double X = 0, Y = 0, Freq = 0, Gain = 0, Q = 0, Type = 0;
+        QColor Color = Qt::black;
+        QPoint Pos;
+        double ScreenX = 0, ScreenY = 0;
+        bool Hidden = false;
+        int Kind = 0;
+    };
+    std::array<Marker, MarkerCount> FBlocks;
+
+    // Selected band.
+    bool FCurveDisplay = false;
+    int FCurveKind = 0;
+    double FCurveGain = 0;
+    double FCurveX = 0;
+    float FCurveFreq = 0;
+    double FCurveQ = 0;
+    QColor FCurveColor = Qt::black;
+    std::vector<double> FCurveY;
+
+    // Copying from another control of the same kind (the typed public forms
+    // live in the two controls).
+    void assignPlot(const FFTDrawControl &source);
+    void assignPlotData(const FFTDrawControl &source);
+    void appendPlotData(const FFTDrawControl &source);
+    void assignPlotProperties(const FFTDrawControl &source);
+    virtual void copyExtraProperties(const FFTDrawControl &) {}
+
+    bool controlVisible() const;
+    void redrawIfAuto();  // DrawPlotsAndLabels when AutoRedraw
+    void fullRedrawIfAuto();
+    void layoutAndFullRedraw();
+
+private:
+    void setProperties();
+    void paintOverlays(QPainter &p);
+    void blockPaint(QPainter &p);
+    void linePaint(QPainter &p);
+    void textPaint(QPainter &p);
+    void curveDisplayPaint(QPainter &p);
+    void copyToScreen(const TPaintPage &page);
+    void drawRubberBand();
+    int nominalTextWidth(const QFont &font, int chars) const;
+    int widestPiTextLength(TStringFloatFormat f, int precision, int digits) const;
+    QString numberText(double v, TStringFloatFormat f, int precision, int digits) const;
+    void gridYPositions(std::vector<int> &out) const;
+    void gridXPositions(std::vector<int> &out, std::vector<bool> &decade) const;
+    bool layoutOnce();
+
+    std::unique_ptr<TPlotList> FPlotList;
+    int FLastWidth = 0, FLastHeight = 0;
+    bool FAutoRedraw = true;
+    QColor FAxisColor;
+    TMyAxisStyle FAxisStyle = TMyAxisStyle::CenteredBox;
+    TMyAxisFormat FXAxisFormat = TMyAxisFormat::Linear;
+    TMyAxisFormat FYAxisFormat = TMyAxisFormat::Linear;
+    bool FShowXLabel = true, FShowYLabel = true, FShowCoordinates = true;
+    bool FYAutoScale = true, FXAutoScale = true, FMouseControl = true;
+    int FPointSize = 2;
+    double FYMax = 18, FYMin = -18, FXMax = 4130, FXMin = 1030;
+    double FMouseX = 0, FMouseY = 0;
+    int FXLabelPrecision = 4, FYLabelPrecision = 5, FXLabelDigits = 4, FYLabelDigits = 4;
+    TStringFloatFormat FYLabelFormat = TStringFloatFormat::sffGeneral;
+    TStringFloatFormat FXLabelFormat = TStringFloatFormat::sffGeneral;
+    bool FShowVertGrid = true, FShowHorzGrid = true;
+    int FNumVertGrid = 10, FNumHorzGrid = 11;
+    bool FShowVertTicks = true, FShowHorzTicks = true;
+    int FVertTickLength = 0, FHorzTickLength = 0;
+    QColor FGridColor;
+    bool FShowXTitle = false, FShowYTitle = false, FShowPlotTitle = false;
+    QString FXTitle, FYTitle, FPlotTitle;
+    PlotFont FPlotTitleFont, FAxisTitleFont, FAxisLabelFont, FMouseCoordFont;
+    double FLogXMin = 0, FLogXMax = 1, FLogYMin = 0, FLogYMax = 1;
+    int FLastMouseX = 0, FLastMouseY = 0, FZoomAnchorX = 0, FZoomAnchorY = 0;
+    bool FPanning = false, FZooming = false, FRectZooming = false;
+    std::unique_ptr<QRect> FZoomRect;
+    TFFTNumber FFFTNuimber = TFFTNumber::n4096;
+    TSampleRate FSampleRate = TSampleRate::n48000;
+    QColor FColor = Qt::black;
+    int FLineSize = 0;
+    int FTag = 0;
+    int FPlotPenWidth = 1;  // the plot page's pen width as the curves leave it
+
+    // Marker line.
+    double FLineX = 0;
+    int FLineScreenX = 0;
+    QColor FLineColor;
+    bool FLineMarker = false;
+    bool FLineVisible = false;
+
+    // Free text.
+    int FTextX = 0, FTextY = 0, FTextSize = 0;
+    QString FTextFont, FText;
+    QColor FTextColor;
+
+    TPaintPage FPlotPage, FXLabelPage, FYLabelPage, FXTitlePage, FYTitlePage, FPlotTitlePage,
+        FRightMarginPage, FMouseCoordPage;
+    QImage FScreen;
+    bool FFullPaintPending = true;
+};
+
+} // namespace marlo
