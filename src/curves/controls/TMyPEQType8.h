@@ -1,0 +1,15 @@
+#pragma once
+// The parametric-equaliser band table of the channel pages: nine band types.
+#include "PeqTableBase.h"
+
+namespace marlo {
+
+class TMyPEQType8 : public PeqTableBase
+{
+    Q_OBJECT
+
+public:
+    explicit TMyPEQType8(QWidget *parent = nullptr);
+};
+
+} // namespace marlo
