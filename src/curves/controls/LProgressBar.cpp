@@ -53,9 +53,12 @@ void LProgressBar::SetPosition(int value)
         // A negative position lights nothing.
         const double q = double(FPosition) / double(step);
         lit = q <= 0.0 ? 0 : int(std::min(q, double(count)));
+        if (value >= FMax && lit < count)
+            ++lit;
+    } else {
+        // Without a range there is nothing to divide: full or nothing.
+        lit = value >= FMax ? count : 0;
     }
-    if (value >= FMax && lit < count)
-        ++lit;
     lit = std::clamp(lit, 0, count);
     for (int k = 0; k < count; ++k) {
         QColor &c = FSegments[std::size_t(k)];

@@ -1,0 +1,379 @@
+#include "curves/controls/LMyFFTDraw.h"
+#include "curves/controls/LMyFFTDrawHpLp6dB.h"
+#include "model/Constants.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+using namespace marlo;
+
+namespace {
+
+const QColor GridColor(0, 72, 0);
+const QColor AxisColor(0, 140, 0);
+const QColor Black(0, 0, 0);
+const QColor Purple(128, 0, 128);
+
+// The settings every plot of the main window has.
+template <class Plot>
+void mainWindowSettings(Plot &p, int width, int height = 255)
+{
+    p.resize(width, height);
+    p.SetXAutoScale(false);
+    p.SetYAutoScale(false);
+    p.SetXMin(966);
+    p.SetXMax(3840);
+    p.SetYMin(-18);
+    p.SetYMax(18);
+    p.SetSampleRate(TSampleRate::n96000);
+    p.Paint();
+}
+
+// A plot whose page is exactly 1000 pixels wide.
+struct MainPlot : ::testing::Test
+{
+    LMyFFTDrawHpLp6dB plot;
+    void SetUp() override { mainWindowSettings(plot, 1000 + 42 + 10); }
+
+    QColor screenAt(int pageX, int pageY) const
+    {
+        return plot.ScreenImage().pixelColor(plot.GetPlotLeft() + pageX, plot.GetPlotTop() + pageY);
+    }
+    int row(double db) const { return int(plot.ScreenY(db)); }
+    int col(double hz) const { return int(plot.ScreenX(plot.FrequencyPosition(hz))); }
+    // Pixels of a colour; text is drawn smoothed, so a tolerance counts its
+    // strokes rather than only its exact pixels.
+    int countColour(const QColor &c, QRect pageRect, int tolerance = 0) const
+    {
+        int n = 0;
+        const QImage &img = plot.ScreenImage();
+        pageRect.translate(plot.GetPlotLeft(), plot.GetPlotTop());
+        pageRect &= img.rect();
+        for (int y = pageRect.top(); y <= pageRect.bottom(); ++y)
+            for (int x = pageRect.left(); x <= pageRect.right(); ++x)
+            {
+                const QColor p = img.pixelColor(x, y);
+                n += std::abs(p.red() - c.red()) <= tolerance && std::abs(p.green() - c.green()) <= tolerance &&
+                     std::abs(p.blue() - c.blue()) <= tolerance;
+            }
+        return n;
+    }
+    std::vector<double> flat(double v = 0.0) const { return std::vector<double>(4096, v); }
+    // A bump of `db` around grid index `centre`.
+    static std::vector<double> bump(double db, int centre, double width = 60.0)
+    {
+        std::vector<double> y(4096);
+        for (int i = 0; i < 4096; ++i) {
+            const double d = (i - centre) / width;
+            y[std::size_t(i)] = db * std::exp(-d * d);
+        }
+        return y;
+    }
+};
+
+} // namespace
+
+TEST_F(MainPlot, PlotAreaSitsAtTheFixedMarginsWhateverTheFont)
+{
+    EXPECT_EQ(plot.GetPlotLeft(), int(PlotLeftMargin));
+    EXPECT_EQ(plot.GetPlotTop(), 10);
+    EXPECT_EQ(plot.GetPlotWidth(), 1000);
+    for (const char *family : {"DejaVu Serif", "DejaVu Sans Mono", "Noto Serif CJK SC", "NoSuchFace"}) {
+        PlotFont f = plot.GetAxisLabelFont();
+        f.Font.setFamily(QString::fromLatin1(family));
+        plot.SetAxisLabelFont(f);
+        plot.SetMouseCoordFont(f);
+        EXPECT_EQ(plot.GetPlotLeft(), int(PlotLeftMargin)) << family;
+        EXPECT_EQ(plot.GetPlotWidth(), 1000) << family;
+    }
+}
+
+TEST_F(MainPlot, FrequencyGridColumnsAndDecadeLines)
+{
+    struct Case { double hz; int x; QColor colour; };
+    const Case cases[] = {
+        {20, 59, GridColor}, {100, 272, AxisColor}, {1000, 577, AxisColor}, {20000, 973, GridColor}};
+    const int between = row(16.5);  // between two grid rows
+    for (const Case &c : cases) {
+        EXPECT_EQ(col(c.hz), c.x) << c.hz;
+        EXPECT_EQ(screenAt(c.x, between), c.colour) << c.hz;
+        EXPECT_EQ(screenAt(c.x + 3, between), Black) << c.hz;
+    }
+}
+
+TEST_F(MainPlot, HorizontalGridEveryThreeDecibels)
+{
+    const int h = plot.GetPlotHeight();
+    const int x = 30;  // left of the first frequency line
+    for (int n = 1; n <= 11; ++n) {
+        const int y = int(h - h * 3.0 * n / 36.0);
+        EXPECT_EQ(screenAt(x, y), n == 6 ? AxisColor : GridColor) << n;  // 0 dB is the axis line
+        EXPECT_EQ(screenAt(x, y + 4), Black) << n;
+    }
+    // The frame of the plot area.
+    EXPECT_EQ(screenAt(x, 0), AxisColor);
+    EXPECT_EQ(screenAt(0, 40), AxisColor);
+}
+
+TEST_F(MainPlot, CurveAtZeroDecibelsLiesOnTheMiddleRow)
+{
+    const auto y = flat(0.0);
+    EXPECT_FALSE(plot.FFTDraw(y.data(), 4096, 33, Purple));
+    plot.UpdateCurvePage();
+    EXPECT_EQ(row(0), plot.GetPlotHeight() / 2);
+    EXPECT_EQ(screenAt(400, row(0)), Purple);
+    EXPECT_EQ(screenAt(400, row(0) - 4), Black);
+    // A second hand-over of the same id keeps its colour.
+    const auto up = flat(6.0);
+    EXPECT_TRUE(plot.FFTDraw(up.data(), 4096, 33, QColor(Qt::red)));
+    plot.UpdateCurvePage();
+    EXPECT_EQ(screenAt(400, row(6)), Purple);
+    EXPECT_NE(screenAt(400, row(0)), Purple);
+}
+
+TEST_F(MainPlot, CurvesWaitForTheCallersCopyToTheScreen)
+{
+    const auto y = flat(-10.5);
+    plot.FFTDraw(y.data(), 4096, 33, Purple);
+    EXPECT_EQ(screenAt(400, row(-10.5)), Black);
+    plot.UpdateCurvePage();
+    EXPECT_EQ(screenAt(400, row(-10.5)), Purple);
+}
+
+TEST_F(MainPlot, MarkerAtItsBandAndHiddenMarkersGone)
+{
+    const double x = plot.FrequencyPosition(1000);
+    plot.DrawBlock(6.0, x, QColor(Qt::red), 3, false, 1);
+    plot.DrawBlock(-6.0, x, QColor(Qt::yellow), 4, true, 1);
+    const QPoint pos = plot.GetBlockPos(3);
+    EXPECT_EQ(pos, QPoint(577, row(6)));
+    EXPECT_EQ(plot.GetBlockPos(4), QPoint(577, row(-6)));
+    // A slot never drawn is a marker at data (0, 0), left of the visible range.
+    EXPECT_EQ(plot.GetBlockPos(20), QPoint(int(plot.ScreenX(0)), row(0)));
+    EXPECT_LT(plot.GetBlockPos(20).x(), 0);
+
+    const auto y = flat(0.0);
+    plot.FFTDraw(y.data(), 4096, 33, Purple);  // clears the page
+    plot.UpdateCurvePage();
+    EXPECT_GT(countColour(QColor(Qt::red), QRect(pos.x() - 4, pos.y() - 4, 9, 9)), 10);
+    EXPECT_EQ(countColour(QColor(Qt::yellow), QRect(pos.x() - 4, row(-6) - 4, 9, 9)), 0);
+}
+
+TEST_F(MainPlot, BypassTextShownThenRemoved)
+{
+    const QColor btnFace(240, 240, 240);
+    const QRect all(0, 0, plot.GetPlotWidth(), plot.GetPlotHeight());
+    plot.DrawTextA(plot.width() / 3, plot.height() / 4, 60, btnFace, QStringLiteral("Times New Roman"),
+                   QStringLiteral("BYPASS"));
+    plot.UpdateCurvePage();
+    EXPECT_GT(countColour(btnFace, all), 500);
+    EXPECT_EQ(plot.GetText(), QStringLiteral("BYPASS"));
+    plot.Paint();  // a full repaint keeps it
+    EXPECT_GT(countColour(btnFace, all), 500);
+    plot.DrawTextA(plot.width() / 3, plot.height() / 4, 60, btnFace, QStringLiteral("Times New Roman"), QString());
+    plot.UpdateCurvePage();
+    EXPECT_EQ(countColour(btnFace, all), 0);
+}
+
+TEST_F(MainPlot, SelectedBandFillIsLaidOnceAndFollowsTheBand)
+{
+    const auto total = flat(0.0);
+    const int at1k = 2625, at100 = int(plot.FrequencyPosition(100));
+    auto select = [&](int centre) {
+        const auto band = bump(9.0, centre, 200.0);
+        plot.DrawParam(0, 9.0, centre, 1000.0f, 1.0, QColor(Qt::yellow));
+        plot.DrawCurveFill(0, band.data(), 4096);
+        plot.SetCurveDisplay(true);
+        plot.FFTDraw(total.data(), 4096, 33, Purple);
+        plot.UpdateCurvePage();
+    };
+    // Probe points inside the fill, clear of grid lines and of the texts.
+    const int y = row(3.5);
+    const int near1k = int(plot.ScreenX(at1k)) - 37, near100 = int(plot.ScreenX(at100)) - 35;
+    select(at1k);
+    const QColor once = screenAt(near1k, y);
+    EXPECT_NEAR(once.red(), 15, 1);  // grey at alpha 30 over black
+    EXPECT_EQ(once.red(), once.green());
+    // More updates and a full repaint do not darken it.
+    plot.UpdateCurvePage();
+    plot.UpdateCurvePage();
+    plot.Paint();
+    EXPECT_EQ(screenAt(near1k, y), once);
+    // Moving the band leaves nothing where it was.
+    select(at100);
+    EXPECT_EQ(screenAt(near1k, y), Black);
+    EXPECT_EQ(screenAt(near100, y), once);
+    // Switched off, the fill is gone at the next update.
+    plot.SetCurveDisplay(false);
+    plot.UpdateCurvePage();
+    EXPECT_EQ(screenAt(near100, y), Black);
+}
+
+TEST_F(MainPlot, FillClosesByDisplayKind)
+{
+    const auto band = bump(-6.0, 2625);
+    const int xFar = 930;  // far from the band: the curve is at 0 dB there
+    // Peak and shelves fill between the curve and 0 dB; the filter kinds
+    // fill under the curve down to the bottom.
+    struct Case { int kind; bool insideDip; bool underCurveFar; };
+    for (const Case c : {Case{0, true, false}, Case{5, false, true}, Case{6, false, true}}) {
+        plot.DrawParam(c.kind, -6.0, 2625, 1000.0f, 1.0, QColor(Qt::yellow));
+        plot.DrawCurveFill(c.kind, band.data(), 4096);
+        plot.SetCurveDisplay(true);
+        plot.UpdateCurvePage();
+        EXPECT_EQ(screenAt(580, row(-4.5)) != Black, c.insideDip) << c.kind;
+        EXPECT_EQ(screenAt(xFar, row(-13.5)) != Black, c.underCurveFar) << c.kind;
+        EXPECT_EQ(screenAt(xFar, row(4.5)), Black) << c.kind;
+    }
+}
+
+TEST_F(MainPlot, ShowAllTextsBesideEveryBandButTheSelectedOne)
+{
+    const QColor white(255, 255, 255);
+    const double x5 = plot.FrequencyPosition(300), x6 = plot.FrequencyPosition(3000);
+    plot.DrawBlock(3.0, x5, QColor(Qt::red), 0, false, 1);
+    plot.SetBlockParameter(0, 300, 3.0, 1.0, PeqFilterTypes[0]);
+    plot.DrawBlock(3.0, x6, QColor(Qt::blue), 1, false, 1);
+    plot.SetBlockParameter(1, 3000, 3.0, 1.0, PeqFilterTypes[0]);
+    plot.DrawParam(0, 3.0, x6, 3000.0f, 1.0, QColor(Qt::yellow));  // band 1 is the selected one
+    const int px5 = int(plot.ScreenX(x5)) - 20, px6 = int(plot.ScreenX(x6)) - 20;
+    const QRect below5(px5, row(3) + 20, 50, 40), above5(px5, row(3) - 72, 50, 40), below6(px6, row(3) + 20, 50, 40);
+
+    plot.UpdateCurvePage();
+    EXPECT_EQ(countColour(white, below5, 100), 0);
+    plot.SetParameterDisplay(true);
+    plot.UpdateCurvePage();
+    EXPECT_GT(countColour(white, below5, 100), 20);  // a band above 0 dB has them below
+    EXPECT_EQ(countColour(white, above5, 100), 0);
+    EXPECT_EQ(countColour(white, below6, 100), 0);
+}
+
+TEST(PlotScaling, AutoscaleAndBoundRules)
+{
+    LMyFFTDrawHpLp6dB p;
+    p.resize(1070, 255);
+    p.SetAutoRedraw(false);
+    p.FindYMaxMin();
+    p.FindXMaxMin();
+    EXPECT_EQ(p.GetYMax(), 1);
+    EXPECT_EQ(p.GetYMin(), -1);
+    EXPECT_EQ(p.GetXMax(), 1);
+    EXPECT_EQ(p.GetXMin(), -1);
+    const std::vector<double> c(11, 2.5);
+    EXPECT_FALSE(p.FFTDraw(c.data(), 11, 0.0, 10.0, 1, Qt::red, TMyPlotStyle::Line));
+    EXPECT_EQ(p.GetYMin(), 2.5);
+    EXPECT_EQ(p.GetYMax(), 3.5);
+    std::vector<double> x(11);
+    ASSERT_TRUE(p.GetPlotX(x.data(), 1));
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_DOUBLE_EQ(x[std::size_t(i)], i);
+    EXPECT_FALSE(p.RemovePlot(2));
+
+    p.SetXAutoScale(false);
+    p.SetYAutoScale(false);
+    p.SetXMin(5);
+    p.SetXMax(5);
+    EXPECT_EQ(p.GetXMax(), 6);
+    p.SetXAxisFormat(TMyAxisFormat::Log);
+    p.SetXMax(p.GetXMin());
+    EXPECT_EQ(p.GetXMax(), 50);
+
+    p.SetYMax(20);
+    p.SetYMin(0);
+    p.SetYAxisFormat(TMyAxisFormat::Log);
+    EXPECT_EQ(p.GetYMin(), 2);  // switched to Log: one decade
+    p.SetYMin(0);
+    EXPECT_DOUBLE_EQ(p.GetYMin(), 0.2);  // a bound setter: two decades
+
+    struct Clamp { int set; int got; };
+    for (const Clamp k : {Clamp{0, 1}, Clamp{25, 10}, Clamp{4, 4}}) {
+        p.SetPointSize(k.set);
+        EXPECT_EQ(p.GetPointSize(), k.got);
+    }
+    p.SetHorzTickLength(2000);
+    EXPECT_EQ(p.GetHorzTickLength(), 1070);
+    p.SetNumHorzGrid(-3);
+    EXPECT_EQ(p.GetNumHorzGrid(), 0);
+    p.SetShowXLabel(false);
+    p.SetXLabelPrecision(3);
+    EXPECT_FALSE(p.GetShowXLabel());
+}
+
+TEST(PlotLayout, ATinyPlotLaysOutWithoutLoopingAndSwitchesStripsOff)
+{
+    for (int h : {0, 3, 9, 12, 30}) {
+        LMyFFTDrawHpLp6dB p;
+        mainWindowSettings(p, 300, h);
+        EXPECT_LE(p.GetPlotHeight(), std::max(0, h)) << h;
+        if (h < 30) {
+            EXPECT_FALSE(p.GetShowXLabel()) << h;
+        }
+    }
+}
+
+TEST(PlotLayout, TenFrequencyLabelsFrom800PixelsWide)
+{
+    for (int w : {800, 799}) {
+        LMyFFTDrawHpLp6dB p;
+        mainWindowSettings(p, w);
+        const TPaintPage &labels = p.XLabelPage();
+        const int x50 = int(p.ScreenX(p.FrequencyPosition(50)));
+        int lit = 0;
+        for (int y = 0; y < labels.Bitmap.height(); ++y)
+            for (int x = x50 - 6; x <= x50 + 6; ++x)
+                lit += labels.Bitmap.pixelColor(x, y) != Black;
+        EXPECT_EQ(lit > 0, w >= 800) << w;
+    }
+}
+
+TEST(PlotRobustness, HugeAndInvalidValuesNeverReachPixels)
+{
+    LMyFFTDrawHpLp6dB p;
+    mainWindowSettings(p, 1070);
+    std::vector<double> y(4096, 0.0);
+    y[2000] = std::numeric_limits<double>::quiet_NaN();
+    y[2100] = std::numeric_limits<double>::infinity();
+    y[2200] = 1e300;
+    y[2300] = -1e300;
+    p.FFTDraw(y.data(), 4096, 33, Purple);
+    p.DrawBlock(1e300, -1e300, Qt::red, 5, false, 1);
+    p.DrawBlock(std::numeric_limits<double>::quiet_NaN(), 2000, Qt::red, 6, false, 1);
+    p.DrawParam(0, 1e300, 1e300, 1e30f, 1e300, Qt::yellow);
+    p.DrawCurveFill(0, y.data(), 4096);
+    p.SetCurveDisplay(true);
+    p.DrawLine(1e300, Qt::red, true);
+    p.UpdateCurvePage();
+    p.Paint();
+    EXPECT_EQ(p.GetBlockPos(6), QPoint(int(p.ScreenX(2000)), 0));
+    p.SetCurveDisplay(false);
+    p.UpdateCurvePage();
+    // The curve still shows on both sides of the bad points.
+    EXPECT_EQ(p.ScreenImage().pixelColor(p.GetPlotLeft() + 100, p.GetPlotTop() + p.GetPlotHeight() / 2), Purple);
+}
+
+TEST(SiblingPlot, MarkerKindsAndFixedLabels)
+{
+    struct Case { int kind; bool siblingDraws; bool mainDraws; };
+    const Case cases[] = {{1, true, true}, {3, true, true}, {4, true, false}, {6, true, false},
+                          {7, false, false}, {-1, false, false}};
+    for (const Case &c : cases) {
+        LMyFFTDraw sib;
+        LMyFFTDrawHpLp6dB main;
+        mainWindowSettings(sib, 1070);
+        mainWindowSettings(main, 1070);
+        for (FFTDrawControl *p : {static_cast<FFTDrawControl *>(&sib), static_cast<FFTDrawControl *>(&main)}) {
+            p->DrawBlock(0.0, 2625, QColor(Qt::red), 2, false, c.kind);
+            p->UpdateCurvePage();
+            const QPoint pos = p->GetBlockPos(2);
+            EXPECT_EQ(pos.x(), int(p->ScreenX(2625))) << c.kind;
+            int red = 0;
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx)
+                    red += p->ScreenImage().pixelColor(p->GetPlotLeft() + pos.x() + dx,
+                                                       p->GetPlotTop() + pos.y() + dy) == QColor(Qt::red);
+            EXPECT_EQ(red > 0, p == &sib ? c.siblingDraws : c.mainDraws) << c.kind;
+        }
+    }
+}
