@@ -956,7 +956,9 @@ void FFTDrawControl::DrawOnePlot(const TPlotListMember *curve)
             continue;
         }
         const QPoint pt(trunc(px), trunc(py));
-        if (line)
+        // Several grid points share a pixel; joining a point to itself draws
+        // nothing, so repeats are left out of the polyline.
+        if (line && (run.empty() || run.back() != pt))
             run.push_back(pt);
         if (points) {
             p.drawRect(gdiRect(pt.x() - s, pt.y() - s, pt.x() + s, pt.y() + s));
@@ -1519,7 +1521,9 @@ void FFTDrawControl::curveDisplayPaint(QPainter &p)
         const double v = FCurveY[std::size_t(i)];
         if (!std::isfinite(v))
             continue;
-        curve.append(QPointF(px(i), py(v)));
+        const QPointF pt(px(i), py(v));
+        if (curve.isEmpty() || curve.constLast() != pt)
+            curve.append(pt);
     }
     if (curve.isEmpty())
         return;

@@ -377,3 +377,70 @@ TEST(SiblingPlot, MarkerKindsAndFixedLabels)
         }
     }
 }
+
+TEST(PlotLabels, YLabelsOnEverySecondGridLine)
+{
+    // Rows of the y-label strip that hold text, for grid counts of the
+    // magnitude view, the phase view and none.
+    struct Case { int numHorzGrid; std::vector<double> labelled; std::vector<double> bare; };
+    const Case cases[] = {
+        {11, {12, 6, 0, -6, -12}, {15, 9, 3, -3, -9, -15}},
+        {7, {9, 0, -9}, {13.5, 4.5, -4.5, -13.5}},
+        {0, {}, {12, 6, 0, -6, -12}},
+    };
+    for (const Case &c : cases) {
+        LMyFFTDrawHpLp6dB p;
+        mainWindowSettings(p, 1070);
+        p.SetNumHorzGrid(c.numHorzGrid);
+        const QImage &strip = p.YLabelPage().Bitmap;
+        auto inked = [&](double db) {
+            const int y = int(p.ScreenY(db));
+            int n = 0;
+            for (int r = std::max(0, y - 3); r <= y + 3 && r < strip.height(); ++r)
+                for (int x = 0; x < strip.width(); ++x)
+                    n += strip.pixelColor(x, r) != Black;
+            return n;
+        };
+        for (double v : c.labelled)
+            EXPECT_GT(inked(v), 0) << c.numHorzGrid << " " << v;
+        for (double v : c.bare)
+            EXPECT_EQ(inked(v), 0) << c.numHorzGrid << " " << v;
+        // The top and the bottom label are always there.
+        EXPECT_GT(inked(17), 0);
+        EXPECT_GT(inked(-17), 0);
+    }
+}
+
+TEST(PlotMouse, PanZoomAndCoordinates)
+{
+    LMyFFTDrawHpLp6dB p;
+    mainWindowSettings(p, 1052);
+    const double w = p.GetPlotWidth(), h = p.GetPlotHeight();
+    int downs = 0;
+    QObject::connect(&p, &FFTDrawControl::mouseDown, [&] { ++downs; });
+
+    // A plain left drag pans: the picture follows the pointer.
+    p.MouseDown1(Qt::LeftButton, Qt::NoModifier, 300, 100);
+    p.MouseMove1(Qt::NoModifier, 310, 100);
+    p.MouseUp1(Qt::LeftButton, Qt::NoModifier, 310, 100);
+    EXPECT_DOUBLE_EQ(p.GetXMin(), 966 - 10 * 2874 / w);
+    EXPECT_DOUBLE_EQ(p.GetXMax(), 3840 - 10 * 2874 / w);
+    EXPECT_EQ(downs, 1);
+
+    // Ctrl and a click without movement zoom to the 2-by-2 rectangle.
+    const double x0 = p.PlotX(400), x1 = p.PlotX(402), yTop = p.PlotY(50), yBottom = p.PlotY(52);
+    p.MouseDown1(Qt::LeftButton, Qt::ControlModifier, 400, 50);
+    p.MouseUp1(Qt::LeftButton, Qt::ControlModifier, 400, 50);
+    EXPECT_DOUBLE_EQ(p.GetXMin(), x0);
+    EXPECT_DOUBLE_EQ(p.GetXMax(), x1);
+    EXPECT_DOUBLE_EQ(p.GetYMin(), yBottom);
+    EXPECT_DOUBLE_EQ(p.GetYMax(), yTop);
+
+    // The right button starts no drag: a move only tracks the pointer.
+    p.SetXYMinMax(966, 3840, -18, 18);
+    p.MouseDown1(Qt::RightButton, Qt::NoModifier, 100, 100);
+    p.MouseMove1(Qt::NoModifier, 200, 60);
+    EXPECT_EQ(p.GetXMin(), 966);
+    EXPECT_DOUBLE_EQ(p.GetMouseX(), 966 + (200 - p.GetPlotLeft()) * 2874 / w);
+    EXPECT_DOUBLE_EQ(p.GetMouseY(), -18 + (h - (60 - p.GetPlotTop())) * 36 / h);
+}
