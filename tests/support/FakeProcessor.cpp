@@ -15,7 +15,8 @@ namespace marlo {
 namespace {
 
 constexpr char Filler = static_cast<char>(0xA5);
-const QByteArray DefaultPresetName = "Default Preset";
+const QByteArray DefaultPresetName = QByteArray(reinterpret_cast<const char*>(DefaultImage.Bytes.data())
+                                                + ImageOffset::PresetName, ImageOffset::PresetNameLength);
 
 // A reply record: any code, any payload. The request records cannot carry a
 // free payload, and the fake must answer with exactly what it chooses.
@@ -32,12 +33,34 @@ std::uint8_t byteAt(const QByteArray& bytes, qsizetype i)
     return i >= 0 && i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0;
 }
 
+std::uint16_t wordAt(const QByteArray& bytes, qsizetype i)
+{
+    return static_cast<std::uint16_t>(byteAt(bytes, i) | (byteAt(bytes, i + 1) << 8));
+}
+
+int withBit(int mask, int bit, bool on)
+{
+    return on ? mask | (1 << bit) : mask & ~(1 << bit);
+}
+
 QByteArray fixed(const QByteArray& bytes, int size, char pad = '\0')
 {
     QByteArray out = bytes.left(size);
     if (out.size() < size)
         out.append(size - out.size(), pad);
     return out;
+}
+
+ParameterImage imageOf(const QByteArray& stream)
+{
+    ParameterImage image;
+    image.SetBytes(0, stream.constData(), int(std::min<qsizetype>(stream.size(), ImageSize)));
+    return image;
+}
+
+QByteArray bytesOf(const ParameterImage& image)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.Bytes.data()), ImageSize);
 }
 
 } // namespace
@@ -60,9 +83,8 @@ FakeProcessor::~FakeProcessor() = default;
 
 QByteArray FakeProcessor::defaultStream()
 {
-    QByteArray stream(StreamSize, '\0');
-    stream.replace(2, NameSize, DefaultPresetName);
-    stream.replace(ImageSize, StreamSize - ImageSize, QByteArray(StreamSize - ImageSize, Filler));
+    QByteArray stream(reinterpret_cast<const char*>(DefaultImage.Bytes.data()), ImageSize);
+    stream.append(StreamSize - ImageSize, Filler);
     return stream;
 }
 
@@ -392,13 +414,126 @@ QByteArray FakeProcessor::replyTo(const ReceivedFrame& request)
         setEeprom(address, p.mid(3, count));
         return ack();
     }
-    case CmdCopyChannel:
+    case CmdCopyChannel: {
+        const int source = byteAt(p, 0);
+        const int target = byteAt(p, 1);
+        if (IsValidChannel(source) && IsValidChannel(target) && IsOutputChannel(source) == IsOutputChannel(target)) {
+            LUnitControl scene;
+            scene.SetImage(imageOf(m_scene));
+            scene.CopyChannelSettings(source, target);
+            m_scene.replace(0, ImageSize, bytesOf(scene.GetImage()));
+        }
         return ack();
+    }
     case CmdReadLevels:
         return frame(RspLevels, m_levels);
     default:
+        applyParameter(request);
         return m_plainReply == PlainReply::Ack ? ack() : frame(request.code, {});
     }
+}
+
+// The setters of the editor's own model store a value into the edited
+// channel's whole link group, as the processor does with what it receives.
+// Values outside the image (a bad channel or band) change nothing.
+void FakeProcessor::applyParameter(const ReceivedFrame& request)
+{
+    const QByteArray& p = request.payload;
+    const int ch = byteAt(p, 0);
+    const bool channel = IsValidChannel(ch);
+    const bool input = IsInputChannel(ch);
+    const bool output = IsOutputChannel(ch);
+    LUnitControl scene;
+    scene.SetImage(imageOf(m_scene));
+    switch (request.code) {
+    case CmdComp:
+        if (output)
+            scene.SetComp(ch, {wordAt(p, 1), wordAt(p, 3), wordAt(p, 5), wordAt(p, 7), wordAt(p, 9)});
+        break;
+    case CmdLowPass:
+        if (channel) {
+            Crossover x = scene.GetCrossover(ch);
+            x.LowPassFreq = wordAt(p, 1);
+            x.LowPassSlope = byteAt(p, 3);
+            scene.SetLowPass(ch, x);
+        }
+        break;
+    case CmdHighPass:
+        if (channel)
+            scene.SetHighPass(ch, wordAt(p, 1), byteAt(p, 3));
+        break;
+    case CmdPeq:
+        if (channel && byteAt(p, 1) < PeqBandCount(ch))
+            scene.SetPeq(ch, byteAt(p, 1), {wordAt(p, 2), wordAt(p, 4), byteAt(p, 6), byteAt(p, 7)}, byteAt(p, 8));
+        break;
+    case CmdGain:
+        if (channel)
+            scene.SetGain(ch, wordAt(p, 1));
+        break;
+    case CmdMute:
+        if (channel)
+            scene.SetMute(ch, byteAt(p, 1));
+        break;
+    case CmdPolarity:
+        if (channel)
+            scene.SetPolarity(ch, byteAt(p, 1));
+        break;
+    case CmdDelay:
+        if (channel)
+            scene.SetDelay(ch, wordAt(p, 1));
+        break;
+    case CmdDelayUnit:
+        scene.SetDelayUnit(ch);
+        break;
+    case CmdLink:
+        if (channel)
+            scene.SetLink(ch, byteAt(p, 1));
+        break;
+    case CmdChannelName:
+        if (channel)
+            scene.SetName(ch, p.mid(1, ChannelNameLength));
+        break;
+    case CmdGate:
+        if (input)
+            scene.SetGate(ch, {wordAt(p, 1), wordAt(p, 3), wordAt(p, 5), wordAt(p, 7)});
+        break;
+    case CmdLimit:
+        if (output)
+            scene.SetLimit(ch, {wordAt(p, 1), wordAt(p, 3), wordAt(p, 5), wordAt(p, 7)});
+        break;
+    case CmdMix:
+        if (output && byteAt(p, 1) < InputCount)
+            scene.SetMix(ch, byteAt(p, 1), wordAt(p, 2));
+        break;
+    case CmdGeq:
+        if (input && byteAt(p, 1) < GeqBands)
+            scene.SetGeq(ch, byteAt(p, 1), wordAt(p, 2));
+        break;
+    case CmdPeqBypass:
+        if (channel)
+            scene.SetPeqBypassMask(ch, withBit(scene.GetPeqBypassMask(ch), KindBit(ch), byteAt(p, 1) != 0));
+        break;
+    case CmdGeqBypass:
+        if (input)
+            scene.SetGeqBypassMask(withBit(scene.GetGeqBypassMask(), ch, byteAt(p, 1) != 0));
+        break;
+    default:
+        break;
+    }
+    ParameterImage image = scene.GetImage();
+    switch (request.code) {
+    case CmdWorkMode:
+        image.SetWord(ImageOffset::WorkMode, byteAt(p, 0));
+        image.SetWord(ImageOffset::SineFrequency, byteAt(p, 1));
+        break;
+    case CmdMatrix:
+        if (output)
+            image.SetWord(MatrixOffset(ch), byteAt(p, 1));
+        break;
+    default:
+        break;
+    }
+    m_scene.replace(0, ImageSize, bytesOf(image));
 }
 
 void FakeProcessor::handle(const ReceivedFrame& request)

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "FakeFault.h"
+#include "support/FakeFault.h"
+
+#include "model/LUnitControl.h"
+#include "model/ParameterImage.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -40,17 +43,18 @@ struct ReceivedFrame {
 class FakeProcessor : public QObject {
     Q_OBJECT
 public:
-    static constexpr int ImageSize = 724;
-    static constexpr int BlockSize = 50;
-    static constexpr int BlockCount = 15;
-    static constexpr int StreamSize = BlockSize * BlockCount; // 750: image + 26 filler bytes
-    static constexpr int PresetCount = 20;
-    static constexpr int NameSize = 14;
+    static constexpr int ImageSize = marlo::ImageSize;
+    static constexpr int BlockSize = UploadBlockSize;
+    static constexpr int BlockCount = UploadBlockCount;
+    static constexpr int StreamSize = UploadBufferSize; // 750: image + 26 filler bytes
+    static constexpr int PresetCount = PresetSlotCount;
+    static constexpr int NameSize = ImageOffset::PresetNameLength;
     static constexpr int EepromSize = 256;
     static constexpr int LevelsSize = 32;
 
     // How the requests that the editor acts on no reply of are answered
-    // (parameter changes and the like): echoing the request code with an
+    // (parameter changes and the like; they also change the scene, for the
+    // edited channel's whole link group): echoing the request code with an
     // empty payload, or acknowledging with RspAck. The editor ignores the
     // first; the second exercises acknowledgements arriving while no
     // transfer waits for one.
@@ -144,6 +148,7 @@ private:
     QByteArray ack() const;
     QByteArray blockReply(std::uint8_t code, const QByteArray& stream, int block) const;
     void storeScene(int n);
+    void applyParameter(const ReceivedFrame& request);
     void factoryReset();
     void writeLater(const QByteArray& bytes, int delayMs, const QObject* endpoint);
     void closeLater(int delayMs, const QObject* endpoint);

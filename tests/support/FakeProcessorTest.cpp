@@ -179,6 +179,40 @@ TEST(FakeProcessor, KeepsPresetsAcrossStoreDownloadAndRecall)
     EXPECT_EQ(lastReply().GetPayload(), fake.eeprom().left(18));
 }
 
+// Parameter requests change the scene as the editor's model would, and a
+// channel or band outside the image changes nothing (and stops nothing).
+TEST(FakeProcessor, AppliesParameterRequestsToTheScene)
+{
+    struct Case {
+        const char* what;
+        std::uint8_t code;
+        const char* payload;
+        int offset;     // a 16-bit word of the image
+        int expected;   // -1: the image stays as it was
+    };
+    const Case cases[] = {
+        {"gain of InB", CmdGain, "010401", GainOffset(1), 0x104},
+        {"gain of InA reaches linked InB", CmdGain, "000501", GainOffset(1), 0x105},
+        {"mix of Out4 from InB", CmdMix, "05010700", MixOffset(5, 1), 7},
+        {"GEQ band 30 of InA", CmdGeq, "001E0900", GeqBandOffset(0, 30), 9},
+        {"PEQ band 8 of an input", CmdPeq, "000878004000230000", -1, -1},
+        {"gain of channel 6", CmdGain, "060401", -1, -1},
+        {"gate of an output", CmdGate, "020100020003000400", -1, -1},
+    };
+    for (const Case& c : cases) {
+        FakeProcessor fake;
+        fake.receive(request(CmdLink, hex("0003"))); // InA leads InA and InB
+        const QByteArray before = fake.sceneImage();
+        fake.receive(request(c.code, hex(c.payload)));
+        const QByteArray after = fake.sceneImage();
+        if (c.expected < 0) {
+            EXPECT_EQ(after, before) << c.what;
+            continue;
+        }
+        EXPECT_EQ(quint8(after[c.offset]) | quint8(after[c.offset + 1]) << 8, c.expected) << c.what;
+    }
+}
+
 // Each fault changes the reply to the request it picks, and only that one.
 TEST(FakeProcessor, InjectedFaultsShapeTheReply)
 {
