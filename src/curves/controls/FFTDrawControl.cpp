@@ -1383,6 +1383,14 @@ void FFTDrawControl::DrawParam(int kind, double gain, double x, float freq, doub
     FCurveColor = colour;
 }
 
+void FFTDrawControl::ShowParam(int kind, double gain, double x, float freq, double q, const QColor &colour)
+{
+    if (FPlotPage.Bitmap.isNull())
+        return;
+    QPainter p(&FPlotPage.Bitmap);
+    showParam(p, kind, gain, x, freq, q, colour, false);
+}
+
 void FFTDrawControl::DrawCurveFill(int kind, const double *y, int n)
 {
     Q_UNUSED(kind);

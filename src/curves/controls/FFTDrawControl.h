@@ -211,6 +211,9 @@ public:
     QPoint GetBlockPos(int index) const;
     void SetBlockParameter(int index, double freq, double gain, double q, int filterType);
     void DrawParam(int kind, double gain, double x, float freq, double q, const QColor &colour);
+    // Writes a band's parameter texts onto the plot page at once; they stay
+    // until the curves are redrawn. The selected band's texts are DrawParam's.
+    void ShowParam(int kind, double gain, double x, float freq, double q, const QColor &colour);
     void DrawCurveFill(int kind, const double *y, int n);
     void SetCurveDisplay(bool show) { FCurveDisplay = show; }
     bool GetCurveDisplay() const { return FCurveDisplay; }

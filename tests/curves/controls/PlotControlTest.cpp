@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 using namespace marlo;
@@ -443,4 +444,64 @@ TEST(PlotMouse, PanZoomAndCoordinates)
     EXPECT_EQ(p.GetXMin(), 966);
     EXPECT_DOUBLE_EQ(p.GetMouseX(), 966 + (200 - p.GetPlotLeft()) * 2874 / w);
     EXPECT_DOUBLE_EQ(p.GetMouseY(), -18 + (h - (60 - p.GetPlotTop())) * 36 / h);
+}
+
+TEST(SiblingPlot, ParameterTextRowsByDisplayKind)
+{
+    // The topmost row of text beside a band at -3 dB: the selected band's
+    // display and a direct ShowParam place the shelves' texts differently on
+    // the sibling, the same on the main plot.
+    struct Case { bool sibling; int kind; int selectedTop; int directTop; };
+    const Case cases[] = {{true, 1, -56, -46}, {true, 0, -69, -69}, {true, 4, -43, -43},
+                          {false, 1, -69, -69}, {false, 4, -69, -69}, {false, 5, -43, -43}};
+    for (const Case &c : cases) {
+        std::unique_ptr<FFTDrawControl> p;
+        if (c.sibling)
+            p = std::make_unique<LMyFFTDraw>();
+        else
+            p = std::make_unique<LMyFFTDrawHpLp6dB>();
+        mainWindowSettings(*p, 1070);
+        const double x = 2625;
+        const int px = int(p->ScreenX(x)) - 20, py = int(p->ScreenY(-3));
+        auto topInk = [&] {
+            const QImage &img = p->ScreenImage();
+            for (int y = py - 80; y < py; ++y)
+                for (int dx = 0; dx < 40; ++dx) {
+                    const QColor k = img.pixelColor(p->GetPlotLeft() + px + dx, p->GetPlotTop() + y);
+                    if (k.red() > 120 && k.green() > 120 && k.blue() < 60)
+                        return y - py;
+                }
+            return 0;
+        };
+        p->DrawParam(c.kind, -3.0, x, 1000.0f, 1.0, QColor(Qt::yellow));
+        p->SetCurveDisplay(true);
+        p->UpdateCurvePage();
+        EXPECT_NEAR(topInk(), c.selectedTop, 4) << c.sibling << " " << c.kind;
+        p->SetCurveDisplay(false);
+        p->DrawAllPlots();
+        p->ShowParam(c.kind, -3.0, x, 1000.0f, 1.0, QColor(Qt::yellow));
+        p->UpdateCurvePage();
+        EXPECT_NEAR(topInk(), c.directTop, 4) << c.sibling << " " << c.kind;
+    }
+}
+
+TEST(PlotCopy, CopiesReverseTheCurvesAndKeepTheSampleRate)
+{
+    LMyFFTDrawHpLp6dB source;
+    mainWindowSettings(source, 1070);
+    source.SetYLabel(QStringLiteral("deg"));
+    const std::vector<double> y(16, 1.0);
+    for (int id : {1, 2, 3})
+        source.FFTDraw(y.data(), 16, id, Purple, TMyPlotStyle::Line);
+    LMyFFTDrawHpLp6dB copy(source);
+    std::vector<int> ids;
+    for (const TPlotListMember *m = copy.PlotList().Head; m; m = m->Next)
+        ids.push_back(m->PlotId);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(copy.GetXMin(), 966);
+    EXPECT_EQ(copy.GetYLabel(), QStringLiteral("deg"));
+    EXPECT_EQ(copy.GetSampleRate(), TSampleRate::n48000);  // not a copied property
+    LMyFFTDrawHpLp6dB other;
+    other.AssignPlotProperties(&source);
+    EXPECT_EQ(other.GetSampleRate(), TSampleRate::n48000);
 }
