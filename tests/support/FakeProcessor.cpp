@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <bit>
 
 namespace marlo {
 
@@ -158,6 +159,19 @@ void FakeProcessor::setEeprom(int address, const QByteArray& bytes)
 
 void FakeProcessor::setLevels(const QByteArray& payload)
 {
+    m_levels = payload;
+}
+
+void FakeProcessor::setLevels(const std::array<float, 10>& values, std::uint16_t activity)
+{
+    // Each value is the upper three bytes of a single-precision number, in
+    // the processor's order: bits 16..23, 24..31, 8..15.
+    QByteArray payload;
+    for (float value : values) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        payload.append(char(bits >> 16)).append(char(bits >> 24)).append(char(bits >> 8));
+    }
+    payload.append(char(activity)).append(char(activity >> 8));
     m_levels = payload;
 }
 

@@ -91,6 +91,9 @@ public:
     QByteArray eeprom() const { return m_eeprom; }
     // RspLevels payload (32 bytes: ten 3-byte values, then the activity mask).
     void setLevels(const QByteArray& payload);
+    // The same from ten linear levels (1.0 = 0 dB) and the activity mask
+    // (bit n-1: compressor of output n, bit n+7: its limiter).
+    void setLevels(const std::array<float, 10>& values, std::uint16_t activity);
 
     void setPlainReply(PlainReply mode) { m_plainReply = mode; }
     // Codes answered with nothing at all (default: CmdMcuReset, since the

@@ -177,6 +177,10 @@ TEST(FakeProcessor, KeepsPresetsAcrossStoreDownloadAndRecall)
 
     fake.receive(request(CmdReadEeprom, hex("000012")));
     EXPECT_EQ(lastReply().GetPayload(), fake.eeprom().left(18));
+
+    fake.setLevels({1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, 0x0102);
+    fake.receive(request(CmdReadLevels));
+    EXPECT_EQ(lastReply().GetPayload(), hex("803F00") + QByteArray(27, '\0') + hex("0201"));
 }
 
 // Parameter requests change the scene as the editor's model would, and a
