@@ -43,6 +43,10 @@ public:
     QColor GetBypassBackColor() const { return FBypassBackColor; }
     void SetBypassBackColor(const QColor &c);
 
+    // The caller's number for the table (its channel).
+    int GetTag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+
     // --- band values ----------------------------------------------------
     double GetFreqValue(int band) const override;
     double GetQValue(int band) const override;
@@ -152,6 +156,7 @@ private:
     QColor FNormalFontColor = Qt::black;
     bool FUpdatingWidgets = false;
     bool FSuppressChange = false;
+    int FTag = 0;
 };
 
 // Text of a frequency in Hz as the tables and the curve show it.
