@@ -22,18 +22,18 @@ struct FakeHidEndpoint::Relay {
 FakeHidEndpoint::FakeHidEndpoint(FakeProcessor& processor, FakeHidBackend& backend, const QString& path,
                                  int outputReportLength, QObject* parent)
     : QObject(parent),
-      m_processor(processor),
+      m_processor(&processor),
       m_backend(backend),
       m_path(path),
       m_outputReportLength(outputReportLength),
       m_relay(std::make_shared<Relay>())
 {
     m_relay->endpoint = this;
-    connect(&m_processor, &FakeProcessor::bytesOut, this, [this](const QByteArray& bytes, const QObject* to) {
+    connect(m_processor, &FakeProcessor::bytesOut, this, [this](const QByteArray& bytes, const QObject* to) {
         if (to == this)
             write(bytes);
     });
-    connect(&m_processor, &FakeProcessor::closeRequested, this, [this](const QObject* to) {
+    connect(m_processor, &FakeProcessor::closeRequested, this, [this](const QObject* to) {
         if (to == this)
             unplug();
     });
@@ -48,7 +48,10 @@ FakeHidEndpoint::FakeHidEndpoint(FakeProcessor& processor, FakeHidBackend& backe
         std::lock_guard guard(relay->lock);
         if (FakeHidEndpoint* endpoint = relay->endpoint)
             QMetaObject::invokeMethod(
-                endpoint, [endpoint, frame] { endpoint->m_processor.receive(frame, endpoint); }, Qt::QueuedConnection);
+                endpoint, [endpoint, frame] {
+                    if (endpoint->m_processor)
+                        endpoint->m_processor->receive(frame, endpoint);
+                }, Qt::QueuedConnection);
     });
     plugIn();
 }
@@ -71,7 +74,8 @@ void FakeHidEndpoint::plugIn()
     spec.outputReportLength = m_outputReportLength;
     m_backend.AddDevice(spec);
     m_plugged = true;
-    m_processor.resetLink(this);
+    if (m_processor)
+        m_processor->resetLink(this);
 }
 
 void FakeHidEndpoint::unplug()
@@ -80,7 +84,8 @@ void FakeHidEndpoint::unplug()
         return;
     m_backend.Unplug(m_path);
     m_plugged = false;
-    m_processor.resetLink(this);
+    if (m_processor)
+        m_processor->resetLink(this);
 }
 
 void FakeHidEndpoint::write(const QByteArray& bytes)

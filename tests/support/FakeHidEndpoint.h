@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -17,7 +18,7 @@ class FakeProcessor;
 //
 // The backend has one output handler, so one processor per backend; further
 // devices a test adds answer nothing. A "close the connection" fault unplugs
-// the device; plugIn() brings it back.
+// the device; plugIn() brings it back. The backend must outlive the endpoint.
 //
 //   FakeHidBackend hid;
 //   FakeProcessor fake;
@@ -40,7 +41,8 @@ private:
     struct Relay;
     void write(const QByteArray& bytes);
 
-    FakeProcessor& m_processor;
+    // Either side may go first when a test ends.
+    QPointer<FakeProcessor> m_processor;
     FakeHidBackend& m_backend;
     QString m_path;
     int m_outputReportLength;

@@ -12,13 +12,13 @@
 
 namespace marlo {
 
-FakePtyEndpoint::FakePtyEndpoint(FakeProcessor& processor, QObject* parent) : QObject(parent), m_processor(processor)
+FakePtyEndpoint::FakePtyEndpoint(FakeProcessor& processor, QObject* parent) : QObject(parent), m_processor(&processor)
 {
-    connect(&m_processor, &FakeProcessor::bytesOut, this, [this](const QByteArray& bytes, const QObject* to) {
+    connect(m_processor, &FakeProcessor::bytesOut, this, [this](const QByteArray& bytes, const QObject* to) {
         if (to == this)
             write(bytes);
     });
-    connect(&m_processor, &FakeProcessor::closeRequested, this, [this](const QObject* to) {
+    connect(m_processor, &FakeProcessor::closeRequested, this, [this](const QObject* to) {
         if (to == this)
             hangUp();
     });
@@ -45,7 +45,8 @@ bool FakePtyEndpoint::open()
     ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
     ::fcntl(m_slave, F_SETFD, FD_CLOEXEC);
     m_slavePath = QString::fromLocal8Bit(name);
-    m_processor.resetLink(this);
+    if (m_processor)
+        m_processor->resetLink(this);
     m_notifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &FakePtyEndpoint::readMaster);
     return true;
@@ -59,7 +60,8 @@ void FakePtyEndpoint::hangUp()
     if (m_slave >= 0)
         ::close(m_slave);
     m_master = m_slave = -1;
-    m_processor.resetLink(this);
+    if (m_processor)
+        m_processor->resetLink(this);
 }
 
 void FakePtyEndpoint::readMaster()
@@ -68,7 +70,8 @@ void FakePtyEndpoint::readMaster()
     for (;;) {
         const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n > 0) {
-            m_processor.receive(QByteArray(buffer, int(n)), this);
+            if (m_processor)
+                m_processor->receive(QByteArray(buffer, int(n)), this);
             if (m_master < 0)
                 return;
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QString>
 #include <memory>
@@ -34,7 +35,8 @@ private:
     void readMaster();
     void write(const QByteArray& bytes);
 
-    FakeProcessor& m_processor;
+    // Either side may go first when a test ends.
+    QPointer<FakeProcessor> m_processor;
     int m_master = -1;
     int m_slave = -1;
     QString m_slavePath;

@@ -4,14 +4,14 @@
 
 namespace marlo {
 
-FakeTcpServer::FakeTcpServer(FakeProcessor& processor, QObject* parent) : QObject(parent), m_processor(processor)
+FakeTcpServer::FakeTcpServer(FakeProcessor& processor, QObject* parent) : QObject(parent), m_processor(&processor)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &FakeTcpServer::onNewConnection);
-    connect(&m_processor, &FakeProcessor::bytesOut, this, [this](const QByteArray& bytes, const QObject* to) {
+    connect(m_processor, &FakeProcessor::bytesOut, this, [this](const QByteArray& bytes, const QObject* to) {
         if (to == this)
             write(bytes);
     });
-    connect(&m_processor, &FakeProcessor::closeRequested, this, [this](const QObject* to) {
+    connect(m_processor, &FakeProcessor::closeRequested, this, [this](const QObject* to) {
         if (to == this)
             dropClient();
     });
@@ -43,16 +43,19 @@ void FakeTcpServer::onNewConnection()
         }
         m_client = socket;
         ++m_connections;
-        m_processor.resetLink(this);
+        if (m_processor)
+            m_processor->resetLink(this);
         // Split replies must leave as separate segments.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
             if (socket == m_client)
-                m_processor.receive(socket->readAll(), this);
+                if (m_processor)
+                    m_processor->receive(socket->readAll(), this);
         });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             if (socket == m_client) {
-                m_processor.resetLink(this);
+                if (m_processor)
+                    m_processor->resetLink(this);
                 emit clientDisconnected();
             }
             socket->deleteLater();

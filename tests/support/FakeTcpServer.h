@@ -41,7 +41,8 @@ private:
     void onNewConnection();
     void write(const QByteArray& bytes);
 
-    FakeProcessor& m_processor;
+    // Either side may go first when a test ends.
+    QPointer<FakeProcessor> m_processor;
     QTcpServer m_server;
     QPointer<QTcpSocket> m_client;
     int m_connections = 0;
