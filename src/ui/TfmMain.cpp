@@ -2,6 +2,7 @@
 
 #include "ModalRunner.h"
 #include "model/Constants.h"
+#include "model/LUnitControl.h"
 #include "TfmExit.h"
 #include "TfmHidData.h"
 #include "TfmInformation.h"
@@ -78,6 +79,8 @@ void TfmMain::FormCreate()
     m_items.value(QStringLiteral("ChineseTraditional"))->setChecked(false);
     m_items.value(QStringLiteral("English"))->setChecked(true);
     ApplyLanguage();
+
+    FUnitControl = std::make_unique<LUnitControl>(this);
 
     FDeviceIp = (192u << 24) | (168u << 16) | (1u << 8) | 101u;
     m_lbShowIp->setText(QStringLiteral("IP : ") + IpText(FDeviceIp));
@@ -388,6 +391,32 @@ void TfmMain::ShowInformation(const QString &key)
 {
     m_fmInformation->lbMessage()->setText(GetLanguageText(key));
     ShowModal(*m_fmInformation);
+}
+
+// ---- parameter model ---------------------------------------------------------
+
+void TfmMain::SendCommand(const LCmd &, bool, FrameMode)
+{
+}
+
+void TfmMain::MarkCurveDirty(int channel)
+{
+    if (channel < 0 || channel > 5)
+        return;
+    const int bit = 1 << channel;
+    static constexpr int inputViews[] = {0, 1, 6};
+    static constexpr int outputViews[] = {2, 3, 4, 5, 7};
+    if (channel < 2) {
+        for (int view : inputViews)
+            FCurveDirty[view] |= bit;
+    } else {
+        for (int view : outputViews)
+            FCurveDirty[view] |= bit;
+    }
+}
+
+void TfmMain::SetPresetName(PresetList, int, const QString &)
+{
 }
 
 // ---- device ID, address and link -------------------------------------------

@@ -4,9 +4,13 @@
 #include "LinkSessionUi.h"
 #include "LockDialogHost.h"
 #include "NetworkSetupHost.h"
+#include "model/LUnitHost.h"
 
 #include <QMainWindow>
 #include <QTimer>
+
+#include <array>
+#include <memory>
 
 class QAction;
 class QFileDialog;
@@ -17,6 +21,7 @@ class QToolButton;
 
 namespace marlo {
 
+class LUnitControl;
 class TfmExit;
 class TfmHidData;
 class TfmInformation;
@@ -28,7 +33,11 @@ class TfmProcess;
 
 // The editor's main window: holds the editor's state, the menus, the function
 // and preset bars, and every dialog of the run.
-class TfmMain : public QMainWindow, public NetworkSetupHost, public LockDialogHost, public LinkSessionUi
+class TfmMain : public QMainWindow,
+                public NetworkSetupHost,
+                public LockDialogHost,
+                public LinkSessionUi,
+                public LUnitHost
 {
     Q_OBJECT
 public:
@@ -95,7 +104,17 @@ public:
     TfmNetworkSetup *fmNetworkSetup() const { return m_fmNetworkSetup; }
 
     int CurrentPage() const { return FCurrentPage; }
-    bool IsUpdating() const { return FUpdating; }
+    LUnitControl &UnitControl() const { return *FUnitControl; }
+
+    // ---- LUnitHost ----
+    bool IsUpdating() const override { return FUpdating; }
+    void SendCommand(const LCmd &cmd, bool noCoalesce, FrameMode mode) override;
+    void MarkCurveDirty(int channel) override;
+    void SetPresetName(PresetList list, int row, const QString &name) override;
+    // Per curve view, the channels whose curve changed since the view last
+    // copied it: [0]..[5] the channel pages, [6] and [7] the Gain page's
+    // input and output plots.
+    const std::array<int, 8> &CurveDirty() const { return FCurveDirty; }
 
     // ---- LinkSessionUi ----
     void ShowMessage(const QString &key) override;
@@ -174,6 +193,8 @@ private:
     StartOptions m_options;
 
     // Editor state.
+    std::unique_ptr<LUnitControl> FUnitControl;
+    std::array<int, 8> FCurveDirty{};
     QString FLanguage = LanguageTable::English;
     int FDeviceId = 1;
     quint32 FDeviceIp = 0;

@@ -294,3 +294,31 @@ TEST_F(MainWindowFixture, TheHiddenMonitorItemShowsTrafficWithoutWaiting)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowFixture, AChangedCurveIsMarkedInEveryViewOfItsKind)
+{
+    struct Case
+    {
+        int channel;
+        std::array<int, 8> dirty;
+    };
+    const Case cases[] = {
+        {0, {1, 1, 0, 0, 0, 0, 1, 0}},
+        {1, {2, 2, 0, 0, 0, 0, 2, 0}},
+        {2, {0, 0, 4, 4, 4, 4, 0, 4}},
+        {5, {0, 0, 32, 32, 32, 32, 0, 32}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.channel);
+        TfmMain fresh(LanguageTable::builtIn(), TfmMain::StartOptions{false});
+        fresh.MarkCurveDirty(c.channel);
+        EXPECT_EQ(fresh.CurveDirty(), c.dirty);
+    }
+    window.MarkCurveDirty(0);
+    window.MarkCurveDirty(3);
+    EXPECT_EQ(window.CurveDirty(), (std::array<int, 8>{1, 1, 8, 8, 8, 8, 1, 8}));
+}
+
+} // namespace

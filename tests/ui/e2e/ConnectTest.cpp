@@ -1,0 +1,182 @@
+// The editor finds the processor by itself after start-up and goes through the
+// connect handshake; each case runs in its own private network namespace.
+
+#include "e2e/EditorRig.h"
+#include "TfmLockPassWord.h"
+#include "TfmNetwork.h"
+#include "model/CommandCodes.h"
+#include "support/FakeHidEndpoint.h"
+#include "support/FakePtyEndpoint.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace marlo;
+using namespace marlo::test;
+
+namespace {
+
+constexpr int kHandshake[] = {CmdConnect, CmdIdentify, CmdLockStatus};
+
+// The first requests the fake received, each addressed to `id`.
+void ExpectHandshakeTo(const FakeProcessor &fake, int id)
+{
+    const QList<ReceivedFrame> frames = fake.received();
+    ASSERT_GE(frames.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(frames[i].code, kHandshake[i]);
+        EXPECT_EQ(frames[i].destination, id);
+        EXPECT_EQ(frames[i].source, 0);
+    }
+}
+
+TEST(EditorConnects, OverTcpWithinItsStepAndShowsOnline)
+{
+    EditorRig rig;
+    rig.start();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(Await([&] { return rig.online(); }, 2300 + 1000));
+    // The start-up connect fires after 300 ms; the network step lasts 2000 ms.
+    EXPECT_LT(clock.elapsed(), 2300);
+    EXPECT_EQ(rig.label("lbConInterface"), "NET");
+    EXPECT_EQ(rig.env.requested, QStringList{"192.168.1.101:9761"});
+    ExpectHandshakeTo(rig.fake, 1);
+    EXPECT_FALSE(rig.window->fmNetwork()->isVisible());
+    EXPECT_TRUE(rig.runner.messages.isEmpty());
+    // An unlocked processor is read at once.
+    ASSERT_TRUE(rig.fake.waitForFrames(4));
+    EXPECT_EQ(rig.codes()[3], CmdReadPresetFlags);
+}
+
+TEST(EditorConnects, TheWrongUnitIsReleasedAndNamed)
+{
+    struct Case
+    {
+        const char *identify;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"Xarlo V020", "Unit's Type Error !!"},
+        {"Marlo V019", "Unit's Version Error !!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.identify);
+        EditorRig rig;
+        rig.fake.setIdentifyText(c.identify);
+        rig.start();
+        ASSERT_TRUE(Await([&] { return !rig.runner.messages.isEmpty(); }, 4000));
+        EXPECT_EQ(rig.runner.messages, QStringList{c.message});
+        EXPECT_FALSE(rig.online());
+        bool disconnected = false;
+        for (const ReceivedFrame &frame : rig.fake.received())
+            disconnected |= frame.code == CmdDisconnect && frame.destination == 255;
+        EXPECT_TRUE(disconnected);
+        EXPECT_FALSE(rig.fake.receivedCodes().contains(CmdReadPresetFlags));
+    }
+}
+
+TEST(EditorConnects, ALockedProcessorAsksForItsPassword)
+{
+    EditorRig rig;
+    rig.fake.setLocked(true, "4321");
+    rig.start();
+    TfmLockPassWord *unlock = nullptr;
+    ASSERT_TRUE(Await([&] {
+        unlock = rig.window->fmLockPassWord();
+        return unlock && unlock->isVisible();
+    }, 5000));
+    EXPECT_FALSE(rig.fake.receivedCodes().contains(CmdReadPresetFlags));
+
+    unlock->edName()->setText("1111");
+    unlock->RzBmpButton1Click();
+    ASSERT_TRUE(Await([&] { return !rig.runner.messages.isEmpty(); }));
+    EXPECT_EQ(rig.runner.messages, QStringList{"Password Error!!"});
+    EXPECT_TRUE(unlock->isVisible());
+
+    unlock->edName()->setText("4321");
+    unlock->RzBmpButton1Click();
+    ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdReadPresetFlags); }));
+    EXPECT_FALSE(unlock->isVisible());
+    QList<QByteArray> submitted;
+    for (const ReceivedFrame &frame : rig.fake.received()) {
+        if (frame.code == CmdPassSubmit)
+            submitted << frame.payload;
+    }
+    EXPECT_EQ(submitted, (QList<QByteArray>{QByteArray("\x00" "1111", 5), QByteArray("\x00" "4321", 5)}));
+}
+
+TEST(EditorConnects, AReplyFromAnotherDeviceEndsTheStep)
+{
+    EditorRig rig;
+    rig.fake.setDeviceId(2);
+    rig.start();
+    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
+    EXPECT_FALSE(rig.online());
+    EXPECT_TRUE(rig.window->fmNetwork()->ButtonsEnabled());
+    // Nothing after the connect request: the link was dropped at the first reply.
+    Settle(300);
+    EXPECT_EQ(rig.codes(), QList<int>{CmdConnect});
+}
+
+TEST(EditorConnects, ALostConnectionShowsLinkBroken)
+{
+    EditorRig rig;
+    rig.start();
+    ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
+    rig.server.dropClient();
+    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->isVisible(); }, 5000));
+    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "Link Broken"; }, 2000));
+    EXPECT_FALSE(rig.online());
+    EXPECT_EQ(rig.label("rzbMenuLink"), "OffLine");
+}
+
+TEST(EditorConnects, TheIdSetInTheIdDialogAddressesEveryRequest)
+{
+    EditorRig rig;
+    rig.fake.setDeviceId(7);
+    rig.runner.script("fmNetworkSetup", [](QDialog &dialog) {
+        dialog.show();
+        dialog.findChild<QLineEdit *>("edId")->setText("7");
+        dialog.findChild<QPushButton *>("bnSet")->click();
+        return dialog.result();
+    });
+    rig.start();
+    // Device 1 is asked first and someone else answers: the scan gives up.
+    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
+    rig.window->fmNetwork()->findChild<QPushButton *>("btnId")->click();
+    EXPECT_EQ(rig.label("lbShowIdNumber"), "ID : 7");
+    rig.fake.clearReceived();
+    rig.window->fmNetwork()->findChild<QPushButton *>("btnOK")->click();
+    ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
+    ASSERT_TRUE(rig.fake.waitForFrames(6));
+    ExpectHandshakeTo(rig.fake, 7);
+    for (const ReceivedFrame &frame : rig.fake.received())
+        EXPECT_EQ(frame.destination, 7) << int(frame.code);
+}
+
+TEST(EditorConnects, OverASerialPortWhenNoNetworkAnswers)
+{
+    EditorRig rig;
+    FakePtyEndpoint pty(rig.fake);
+    ASSERT_TRUE(pty.open());
+    rig.env.serialPorts = {SerialPortEntry{QStringLiteral("ttyFAKE0"), pty.slavePath()}};
+    rig.start(false);
+    ASSERT_TRUE(Await([&] { return rig.online(); }, 8000));
+    EXPECT_EQ(rig.label("lbConInterface"), "ttyFAKE0");
+    ExpectHandshakeTo(rig.fake, 1);
+}
+
+TEST(EditorConnects, OverUsbFirstWhenTheDeviceIsPresent)
+{
+    EditorRig rig;
+    FakeHidEndpoint usb(rig.fake, rig.env.hid);
+    rig.start();
+    ASSERT_TRUE(Await([&] { return rig.online(); }, 8000));
+    EXPECT_EQ(rig.label("lbConInterface"), "USB");
+    EXPECT_TRUE(rig.env.requested.isEmpty());
+    ExpectHandshakeTo(rig.fake, 1);
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#pragma once
+
+// The editor's main window in this test process, with the real links, talking
+// to a fake processor.  Only ever used inside the private network namespace of
+// netns-run: the window connects to 192.168.1.101 by itself.
+
+#include "LanguageTable.h"
+#include "ModalRunner.h"
+#include "QtPrinters.h"
+#include "TfmMain.h"
+#include "link/transport/TransportEnvironment.h"
+#include "support/FakeHidBackend.h"
+#include "support/FakeProcessor.h"
+#include "support/FakeTcpServer.h"
+
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QHostAddress>
+#include <QLabel>
+#include <QMessageBox>
+#include <QNetworkInterface>
+#include <QTcpSocket>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace marlo::test {
+
+inline const QHostAddress kProcessorAddress(QStringLiteral("192.168.1.101"));
+inline constexpr quint16 kProcessorPort = 9761;
+
+// True only inside a namespace that holds nothing but loopback.
+inline bool InPrivateNetwork()
+{
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    return interfaces.size() == 1 && interfaces.first().name() == QLatin1String("lo");
+}
+
+// TCP as the editor does it (inside the namespace it reaches only the fake),
+// the pseudo-terminals a test lists as the only serial ports, and a fake HID
+// backend: the machine's own serial ports and HID devices are never touched.
+class NamespaceEnvironment : public TransportEnvironment
+{
+public:
+    void ConnectTcp(QTcpSocket &socket, const QString &address, quint16 port) override
+    {
+        requested << QStringLiteral("%1:%2").arg(address).arg(port);
+        socket.connectToHost(address, port);
+    }
+    QList<SerialPortEntry> SerialPorts() override { return serialPorts; }
+    int OpenSerialPort(const QString &location, int baudRate) override
+    {
+        for (const SerialPortEntry &port : serialPorts) {
+            if (port.systemLocation == location)
+                return OpenRawSerialPort(location, baudRate);
+        }
+        return -1;
+    }
+    HidBackend &Hid() override { return hid; }
+
+    QStringList requested;
+    QList<SerialPortEntry> serialPorts;
+    FakeHidBackend hid;
+};
+
+// Modal dialogs without nested loops: the dialogs the connection drives (scan,
+// progress, unlock) are shown and left to the window to close; message boxes
+// and the information dialog are recorded with their texts; a test may script
+// any dialog by its object name.
+class EditorRunner : public ModalRunner
+{
+public:
+    using Action = std::function<int(QDialog &)>;
+
+    EditorRunner() { m_previous = setModalRunner(this); }
+    ~EditorRunner() override { setModalRunner(m_previous); }
+
+    void script(const QString &objectName, Action action) { m_actions.insert(objectName, std::move(action)); }
+
+    int exec(QDialog &dialog) override
+    {
+        const QString name = dialog.objectName();
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+            messages << box->text();
+            return QMessageBox::Ok;
+        }
+        if (name == QLatin1String("fmInformation")) {
+            messages << dialog.findChild<QLabel *>(QStringLiteral("lbMessage"))->text();
+            return QDialog::Accepted;
+        }
+        shown << name;
+        if (auto action = m_actions.find(name); action != m_actions.end())
+            return (*action)(dialog);
+        dialog.show();
+        return QDialog::Rejected;
+    }
+
+    QStringList shown;
+    QStringList messages;
+
+private:
+    ModalRunner *m_previous = nullptr;
+    QHash<QString, Action> m_actions;
+};
+
+inline bool Await(const std::function<bool()> &done, int ms = 5000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+// Lets the event loop run for a while (replies that must not come, timers).
+inline void Settle(int ms)
+{
+    Await([] { return false; }, ms);
+}
+
+struct EditorRig
+{
+    FakeProcessor fake;
+    FakeTcpServer server{fake};
+    NamespaceEnvironment env;
+    EditorRunner runner;
+    std::unique_ptr<TfmMain> window;
+
+    // Starts the window as the program does; the processor listens on its
+    // default address unless a test wants the network step to fail.
+    void start(bool listen = true)
+    {
+        ASSERT_TRUE(InPrivateNetwork()) << "refusing to start the editor outside a private network namespace";
+        if (listen)
+            ASSERT_TRUE(server.listen(kProcessorAddress, kProcessorPort)) << server.errorString().toStdString();
+        window = std::make_unique<TfmMain>(LanguageTable::builtIn(), env, TfmMain::StartOptions{true});
+        window->CreateDialogs();
+        window->show();
+    }
+
+    ~EditorRig()
+    {
+        if (window) {
+            window->SetQuitFlag(1);
+            window->close();
+        }
+    }
+
+    QString label(const char *name) const
+    {
+        if (auto *label = window->findChild<QLabel *>(QString::fromLatin1(name)))
+            return label->text();
+        if (auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(name)))
+            return button->text();
+        return {};
+    }
+
+    bool online() const { return label("rzbMenuLink") == QLatin1String("OnLine"); }
+
+    // Codes of the requests the fake received, in order.
+    QList<int> codes() const
+    {
+        QList<int> list;
+        for (std::uint8_t code : fake.receivedCodes())
+            list << code;
+        return list;
+    }
+};
+
+} // namespace marlo::test
