@@ -180,6 +180,8 @@ public:
     // --- drawing --------------------------------------------------------
     // The full repaint: layout when the size changed, every page, overlays.
     void Paint();
+    // A repaint from code: the full repaint at once.
+    void Repaint() { Paint(); }
     // Asks for a full repaint at the next paint event (the usual "repaint").
     void Invalidate();
     void Redraw();

@@ -52,6 +52,7 @@ TEST(LevelMeter, LitSegmentsForPositions)
         // No range at all and a range below zero light nothing they cannot.
         {1, 1, 3, 0, {0}, 0, "1u 2u 3u 3u 3u "},
         {1, 1, 3, 0, {5}, 0, "1l 2l 3l 3l 3l "},
+        {0, 0, 0, 9, {5, 9}, 9, ""},
     };
     for (const Case &c : cases) {
         LProgressBar m;
