@@ -248,7 +248,6 @@ protected:
         int fontSize = 11;
         int dx = -3;
         int dy = -23;
-        bool restoreSize = false;
     };
     virtual bool markerGlyph(int kind, int index, Glyph &out) const = 0;
     // Lines of the parameter texts: which text (0 Q, 1 frequency, 2 gain) and

@@ -23,7 +23,6 @@ bool LMyFFTDraw::markerGlyph(int kind, int index, Glyph &out) const
         out.fontSize = 8;
         out.dx = -8;
         out.dy = -20;
-        out.restoreSize = true;
         return true;
     case 4:
     case 5:

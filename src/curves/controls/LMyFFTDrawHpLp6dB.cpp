@@ -54,7 +54,6 @@ bool LMyFFTDrawHpLp6dB::markerGlyph(int kind, int index, Glyph &out) const
         out.fontSize = 8;
         out.dx = -8;
         out.dy = -20;
-        out.restoreSize = true;
         return true;
     default:
         return false;

@@ -140,7 +140,6 @@ private:
     std::array<std::unique_ptr<Row>, MaxBands> FRows;
     std::array<QLabel *, 6> FTitles{};
 
-    double FLastSpinGain = 0.0;
     double FLastFrequency = 1000.0;
     bool FTitleVisable = false;
     bool FUpdownVisable = false;
