@@ -55,8 +55,9 @@ public:
         continue;
       }
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0 && errno == EAGAIN) return ReadStatus::Ok;
-      return ReadStatus::Failed;  // 0 (hang-up) or an error: the port is gone
+      // A raw line with no minimum count reads 0 when it is empty; a hang-up shows in poll.
+      if (n == 0 || errno == EAGAIN) return ReadStatus::Ok;
+      return ReadStatus::Failed;
     }
     return ReadStatus::Ok;
   }

@@ -157,11 +157,13 @@ void LinkChannel::Run() {
     // The port comes first, as received bytes do on the other links.
     if (wireEvents != 0) {
       QByteArray bytes;
-      LinkWire::ReadStatus status = LinkWire::ReadStatus::Failed;
+      LinkWire::ReadStatus status = LinkWire::ReadStatus::Ok;
       if (wireEvents & POLLIN) {
         std::lock_guard lock(FLinkLock);
         status = FWire->ReadAvailable(bytes);
       }
+      // A hang-up may come with the last bytes; they are taken first, the failure shows next time.
+      if (bytes.isEmpty() && (wireEvents & (POLLHUP | POLLERR | POLLNVAL))) status = LinkWire::ReadStatus::Failed;
       FeedChunk(bytes, false);
       if (status == LinkWire::ReadStatus::Failed) {
         QByteArray tx;
