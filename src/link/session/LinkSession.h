@@ -1,0 +1,257 @@
+#pragma once
+
+#include "ConnectScan.h"
+#include "LevelMeters.h"
+#include "SessionLink.h"
+#include "model/LCmd.h"
+#include "model/UnitFile.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace marlo {
+
+class LUnitControl;
+class LinkSessionUi;
+
+// Which step an acknowledgement (RspAck) continues.
+enum TransferState : int {
+    TransferIdle = 0,
+    TransferRecall = 1,
+    TransferStore = 2,
+    TransferFactoryReset = 3,
+    TransferPresetRead = 4,
+    TransferUnitRecord = 5,
+    TransferResync = 6,
+    TransferLockPrompt = 8,
+    TransferStoreEnd = 9,
+    TransferUnitHeader = 10,
+};
+
+// The main window's connection to the processor: the three links, the send
+// path and the reply dispatcher, the connect handshake, the transfer
+// sequences, the level polling and the preset and unit files of the File
+// menu. It owns no widget: it reaches the window through LinkSessionUi, and
+// the window owns it. Everything runs on the UI thread.
+class LinkSession : public QObject, private ConnectScanHost {
+    Q_OBJECT
+public:
+    static constexpr quint16 NetPort = 9761;
+    static constexpr quint32 DefaultDeviceIpValue = (192u << 24) | (168u << 16) | (1u << 8) | 101u;
+    static constexpr int PostLoadPending = 12;
+
+    LinkSession(LUnitControl& model, LinkSessionUi& ui, LinkFactory& links, QObject* parent = nullptr);
+    ~LinkSession() override;
+
+    // ---- send path and dispatcher -----------------------------------------
+    void SendCommand(const LCmd& cmd, bool noCoalesce, FrameMode mode = FrameMode::Framed);
+    // A complete frame received on the link with the given serial number.
+    void OnDeviceReply(quint32 linkSerial, const QByteArray& frame);
+    // A failure reported by the link with the given serial number.
+    void OnLinkStatus(int code, int deviceId, quint32 linkSerial);
+
+    // ---- device identity -----------------------------------------------------
+    int GetDeviceId() const { return FDeviceId; }
+    void SetDeviceId(int id);
+    quint32 GetDeviceIp() const { return FDeviceIp; }
+    void SetDeviceIp(quint32 address) { FDeviceIp = address; }
+    // The ID/IP dialog's Set while not connected: stores the address and
+    // points the TCP socket at it (it starts connecting).
+    void ApplyDeviceIp(quint32 address);
+    static QString IpText(quint32 address);
+    void SetAutoIp(int flag) { FAutoIp = flag; }
+    bool HasHidDevice() const override;
+    bool HasDeviceIp() const override { return FDeviceIp != 0; }
+    void SetComPortName(const QString& name) override { FComPortName = name; }
+    QString GetComPortName() const { return FComPortName; }
+    bool IsConnected() const { return FConnected != 0; }
+    bool IsOnline() const { return FOnline != 0; }
+    bool IsLinkOpening() const { return FLinkOpening != 0; }
+
+    // ---- links ---------------------------------------------------------------
+    void OpenCommLink() override;
+    void OpenUsbLink() override;
+    void OpenNetLink() override;
+    void CloseLink() override;
+    void PrepareNetScan() override;
+    // Shut-down: closes every link at once and sends nothing.
+    void CloseAllLinks();
+    bool HasLink() const { return ActiveLink() != nullptr; }
+    // A request handed to the active link has not been answered yet, or waits in its queue.
+    bool IsSendPending() const;
+    void SetLinkTimeout(int ms);
+    void SetLinkRetryLimit(int limit);
+    void SetLinkKeepAliveSuspended(bool suspended);
+    void SetExtraResends(int count);  // serial link only (page changes)
+    SessionLink* CommLink() const { return FCommLink.get(); }
+    SessionLink* UsbLink() const { return FUsbLink.get(); }
+    SessionLink* NetLink() const { return FNetLink.get(); }
+
+    // ---- HID device events (from the HID layer) --------------------------
+    void HidDeviceArrived();
+    void HidDeviceUnplugged();
+
+    // ---- link button, menu and scan -----------------------------------------
+    void rzbMenuLinkClick();
+    void ConnectedClick() { rzbMenuLinkClick(); }
+    // Arms the one-shot connect 300 ms after start-up.
+    void EnableStartConnect() { tmStartConnect.start(); }
+    ConnectScan& Scan() { return fmNetwork; }
+
+    // ---- transfer sequences ---------------------------------------------------
+    void RecallPreset(int n);
+    void StorePreset(int index, const QByteArray& name);
+    void StartFactoryReset();
+    // Channel copy and link change while connected: sends `request` (CmdCopyChannel
+    // or CmdKeepAlive); its acknowledgement starts the full read.
+    void RequestResync(const LCmd& request);
+
+    // ---- operation lock --------------------------------------------------------
+    void SubmitPassword(const QByteArray& password);
+    // Sends CmdReadPresetFlags after an accepted password: the full read follows.
+    void ReadAfterUnlock();
+    // Sends the new operation-lock password. False (and the window told to
+    // connect first) when no processor is connected.
+    bool SetOperationLock(const QByteArray& password);
+
+    // ---- File menu -------------------------------------------------------------
+    void OpenPresetFile();
+    void SavePresetFile();
+    void UploadUnitPresets();
+    void OpenUnitFile();
+
+    // ---- state for the window and tests -------------------------------------
+    int GetTransferState() const { return FTransferState; }
+    int GetCurrentPreset() const { return FCurrentPreset; }
+    int GetPresetCursor() const { return FPresetCursor; }
+    int GetUnitCursor() const { return FUnitCursor; }
+    int GetPostLoadState() const { return FPostLoadState; }
+    bool IsTransferRunning() const { return FSequence != Sequence::None; }
+    void ResetLevelMeters();
+    void StartLevelPolling() { tmInLevelDet.start(); }
+    void StopLevelPolling() { tmInLevelDet.stop(); }
+    bool IsLevelPolling() const { return tmInLevelDet.isActive(); }
+
+    // Timer handlers, public so tests drive them without waiting.
+    void tmStartConnectTimer();
+    void tmDisconnectTimer();
+    void tmComScanTimer();
+    void tmLinkBrokenTimer();
+    void tmLockPromptTimer();
+    void tmProcessShowTimer();
+    void tmUploadTimer();
+    void tmInLevelDetTimer();
+    void tmTransferWatchTimer();
+
+    QTimer& StartConnectTimer() { return tmStartConnect; }
+    QTimer& DisconnectTimer() { return tmDisconnect; }
+    QTimer& ComScanTimer() { return tmComScan; }
+    QTimer& LinkBrokenTimer() { return tmLinkBroken; }
+    QTimer& LockPromptTimer() { return tmLockPrompt; }
+    QTimer& ProcessShowTimer() { return tmProcessShow; }
+    QTimer& UploadTimer() { return tmUpload; }
+    QTimer& LevelTimer() { return tmInLevelDet; }
+    QTimer& TransferWatchTimer() { return tmTransferWatch; }
+
+private:
+    enum class Sequence { None, FullRead, Recall, Store, UnitUpload, UnitDownload, FactoryReset, Resync };
+
+    SessionLink* ActiveLink() const;
+    quint8 Id() const { return static_cast<quint8>(FDeviceId & 0xFF); }
+    void Send(quint8 code, bool noCoalesce = true);
+    void SendByte(quint8 code, quint8 b0);
+    bool IsCurrentLink(quint32 serial) const;
+
+    void OpenLink(SessionLink::Kind kind);
+    std::unique_ptr<SessionLink>& Member(SessionLink::Kind kind);
+    void ReleaseLink(std::unique_ptr<SessionLink>& member);
+    void RetireLink(std::unique_ptr<SessionLink> link);
+    void DrainRetiredLinks(bool force);
+    void ClearConnectionFlags();
+    void ShowScanDialogLater();
+    void ScanEnded() override;
+    QStringList SerialPortNames() const override;
+
+    // dispatcher targets
+    void ContinueTransfer();
+    void OnConnectReply(const QByteArray& payload);
+    void OnIdentifyReply(const QByteArray& payload);
+    void OnLockStatusReply(const QByteArray& payload);
+    void OnUploadStartReply(const QByteArray& payload);
+    void OnCurrentPresetReply(quint8 preset);
+    void OnPresetNameReply(const QByteArray& payload);
+    void OnSceneBlockReply(const QByteArray& payload);
+    void OnPresetBlockReply(const QByteArray& payload);
+    void OnDownloadBlockReply(const QByteArray& payload);
+    void OnEepromReply(const QByteArray& payload);
+    void OnLevelReply(const QByteArray& payload);
+
+    // sequences
+    void BeginSequence(Sequence sequence);
+    void NoteProgress();
+    void EndSequence();
+    void FailTransfer();
+    void StartFullRead(bool noCoalesce);
+    void RequestPresetRead(int slot);
+    void DownloadNextUnitRecord();
+    void SendDownloadBlock(int block);
+    void FinishUnitDownload();
+    bool RequireConnection();
+
+    LUnitControl& FUnitControl;
+    LinkSessionUi& FUi;
+    LinkFactory& FLinks;
+    ConnectScan fmNetwork;
+
+    std::unique_ptr<SessionLink> FCommLink;
+    std::unique_ptr<SessionLink> FUsbLink;
+    std::unique_ptr<SessionLink> FNetLink;
+    struct RetiredLink {
+        std::unique_ptr<SessionLink> link;
+        qint64 deadline;
+    };
+    std::vector<RetiredLink> FClosingLinks;
+
+    int FDeviceId = 1;
+    quint32 FDeviceIp = DefaultDeviceIpValue;
+    int FAutoIp = 0;
+    QString FComPortName;
+    quint8 FLinkOpening = 0;
+    quint8 FConnected = 0;
+    quint8 FOnline = 0;
+    int FReplyTimeout = 0;  // the last time-out set through SetLinkTimeout
+
+    int FTransferState = TransferIdle;
+    int FCurrentPreset = 0;
+    int FPresetCursor = 0;
+    int FUnitCursor = 0;
+    int FPostLoadState = 0;
+    ::marlo::FUnitRecords FUnitRecords;  // the unit file being downloaded, with its header
+    QByteArray FDownloadBlock;            // the data of the download block being sent
+    Sequence FSequence = Sequence::None;
+    int FProgressMax = 0;
+    int FProgressPosition = 0;
+    int FRecordsSent = 0;
+    int FStoreIndex = -1;
+    QByteArray FStoreName;
+
+    QTimer tmStartConnect;
+    QTimer tmDisconnect;
+    QTimer tmComScan;
+    QTimer tmLinkBroken;
+    QTimer tmLockPrompt;
+    QTimer tmProcessShow;
+    QTimer tmUpload;
+    QTimer tmInLevelDet;
+    QTimer tmTransferWatch;
+    QTimer tmLevelResume;
+    QTimer tmDrain;
+};
+
+}  // namespace marlo

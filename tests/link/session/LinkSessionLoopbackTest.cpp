@@ -1,0 +1,102 @@
+#include "LoopbackRig.h"
+
+#include "model/CommandCodes.h"
+
+#include <gtest/gtest.h>
+
+namespace marlo::test {
+namespace {
+
+QList<std::uint8_t> FullReadCodes()
+{
+    QList<std::uint8_t> codes = {CmdConnect, CmdIdentify, CmdLockStatus, CmdReadPresetFlags, CmdGetCurrentPreset};
+    for (int i = 0; i < 20; ++i)
+        codes << CmdReadPresetName;
+    for (int i = 0; i < 15; ++i)
+        codes << CmdReadSceneBlock;
+    codes << CmdKeepAlive;
+    return codes;
+}
+
+QByteArray Scene()
+{
+    QByteArray image(FakeProcessor::ImageSize, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char((i * 13 + 1) & 0x7F);
+    return image;
+}
+
+TEST(LinkSessionLoopbackTest, ScanConnectsOverTcpReadsTheProcessorAndPolls)
+{
+    LoopbackRig rig;
+    rig.fake.setSceneImage(Scene());
+    rig.fake.setCurrentPreset(2);
+    ASSERT_TRUE(rig.ConnectByScan());
+    EXPECT_EQ(rig.env.requested.value(0), "192.168.1.101:9761");
+    EXPECT_TRUE(rig.ui.calls.contains("SetInterfaceLabel NET"));
+    const auto received = rig.fake.received();
+    QList<std::uint8_t> codes;
+    for (const ReceivedFrame& f : received) {
+        codes << f.code;
+        EXPECT_EQ(f.destination, 1);
+    }
+    ASSERT_GE(codes.size(), FullReadCodes().size());
+    EXPECT_EQ(codes.mid(0, FullReadCodes().size()), FullReadCodes());
+    const auto& image = rig.model.GetImage();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(image.Bytes.data()) + 2, 722), Scene().mid(2));
+    EXPECT_EQ(rig.session.GetCurrentPreset(), 2);
+
+    // Level requests follow about every 300 ms.
+    rig.fake.clearReceived();
+    ASSERT_TRUE(rig.fake.waitForFrames(3, 3000));
+    const auto polls = rig.fake.received();
+    for (const ReceivedFrame& f : polls)
+        EXPECT_EQ(f.code, CmdReadLevels);
+    const qint64 gap = polls[2].atMs - polls[1].atMs;
+    EXPECT_GE(gap, 200);
+    EXPECT_LE(gap, 600);
+}
+
+TEST(LinkSessionLoopbackTest, ADroppedReplyMidReadIsResentAndTheReadCompletes)
+{
+    LoopbackRig rig;
+    rig.fake.inject(FakeFault::drop().onCode(CmdReadSceneBlock).nth(6));
+    ASSERT_TRUE(rig.ConnectByScan(8000));
+    EXPECT_FALSE(rig.ui.progressVisible);
+    int blocks = 0;
+    for (const ReceivedFrame& f : rig.fake.received())
+        blocks += f.code == CmdReadSceneBlock;
+    EXPECT_EQ(blocks, 16);  // one of them twice
+    EXPECT_TRUE(rig.session.IsLevelPolling());
+}
+
+TEST(LinkSessionLoopbackTest, TheProcessorGoingAwayClosesTheLinkAndOffersTheScan)
+{
+    LoopbackRig rig;
+    ASSERT_TRUE(rig.ConnectByScan());
+    rig.fake.setSilent(CmdReadLevels, true);  // a processor that went away answers nothing
+    rig.server.dropClient();
+    ASSERT_TRUE(Await([&] { return rig.ui.scanVisible; }, 8000));
+    EXPECT_FALSE(rig.session.IsOnline());
+    EXPECT_FALSE(rig.session.HasLink());
+    EXPECT_TRUE(Await([&] { return rig.ui.scanText == "SID_LINK_BROKEN"; }, 1000));
+    EXPECT_TRUE(rig.ui.calls.contains("SetLinkButtonCaption SID_OFFLINE"));
+}
+
+TEST(LinkSessionLoopbackTest, ALockedProcessorAcceptsTheRightPasswordThenReads)
+{
+    LoopbackRig rig;
+    rig.fake.setLocked(true, "2468");
+    rig.ui.onShowUnlock = [&] { rig.session.SubmitPassword("1111"); };
+    rig.ui.scanVisible = true;
+    rig.session.Scan().btnOKClick();
+    ASSERT_TRUE(Await([&] { return rig.ui.calls.contains("SetPassReplyState 0"); }, 5000));
+    rig.session.SubmitPassword("2468");
+    ASSERT_TRUE(Await([&] { return rig.ui.calls.contains("SetPassReplyState 1"); }, 5000));
+    rig.session.ReadAfterUnlock();
+    ASSERT_TRUE(Await([&] { return rig.session.IsLevelPolling(); }, 5000));
+    EXPECT_FALSE(rig.fake.isLocked());
+}
+
+}  // namespace
+}  // namespace marlo::test

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "LinkSession.h"
+#include "RecordingUi.h"
+#include "TransportLinks.h"
+#include "model/LUnitControl.h"
+#include "model/LUnitHost.h"
+#include "support/FakeProcessor.h"
+#include "support/FakeTcpServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QThread>
+
+namespace marlo::test {
+
+// The machine as the session sees it in these tests: every TCP connection
+// goes to the fake processor on 127.0.0.1, no serial port and no HID device
+// exist, so nothing can leave the machine.
+class LoopbackEnvironment : public TransportEnvironment {
+public:
+    class NoHid : public HidBackend {
+    public:
+        std::vector<HidDeviceInfo> Enumerate(quint16, quint16) override { return {}; }
+        std::shared_ptr<HidDevice> Open(const QString&) override { return nullptr; }
+    };
+
+    void ConnectTcp(QTcpSocket& socket, const QString& address, quint16 port) override
+    {
+        requested << QString("%1:%2").arg(address).arg(port);
+        socket.connectToHost(QHostAddress::LocalHost, tcpPort);
+    }
+    QList<SerialPortEntry> SerialPorts() override { return {}; }
+    int OpenSerialPort(const QString&, int) override { return -1; }
+    HidBackend& Hid() override { return hid; }
+
+    quint16 tcpPort = 0;
+    QStringList requested;
+    NoHid hid;
+};
+
+class LoopbackHost : public LUnitHost {
+public:
+    LinkSession* session = nullptr;
+    bool IsUpdating() const override { return false; }
+    int GetDeviceId() const override { return session->GetDeviceId(); }
+    void SendCommand(const LCmd& cmd, bool noCoalesce, FrameMode mode) override
+    {
+        session->SendCommand(cmd, noCoalesce, mode);
+    }
+    void MarkCurveDirty(int) override {}
+    void SetPresetName(PresetList, int, const QString&) override {}
+};
+
+inline bool Await(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!done())
+            QThread::usleep(200);
+    }
+    return true;
+}
+
+// The session with the real links, talking TCP to an in-process fake processor.
+struct LoopbackRig {
+    FakeProcessor fake;
+    FakeTcpServer server{fake};
+    LoopbackEnvironment env;
+    RecordingUi ui;
+    LoopbackHost host;
+    LUnitControl model{&host};
+    TransportLinks links{env};
+    LinkSession session{model, ui, links};
+
+    LoopbackRig()
+    {
+        host.session = &session;
+        server.listen();
+        env.tcpPort = server.port();
+        links.Bind(session, ui);
+    }
+
+    // Runs the scan's TCP step; true once the full read has ended.
+    bool ConnectByScan(int ms = 5000)
+    {
+        ui.scanVisible = true;
+        session.Scan().btnOKClick();
+        return Await([&] { return !ui.scanVisible && session.IsOnline() && !session.IsTransferRunning(); }, ms);
+    }
+};
+
+}  // namespace marlo::test

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "FakeLinks.h"
+#include "LinkSession.h"
+#include "RecordingUi.h"
+#include "model/LUnitControl.h"
+#include "model/LUnitHost.h"
+#include "support/FakeProcessor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace marlo::test {
+
+// Runs the event loop until `done` holds or `ms` have passed.
+template <typename Pred>
+bool WaitUntil(Pred done, int ms = 2000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// The model's way to the window: sends through the session like the window does.
+class TestHost : public LUnitHost {
+public:
+    LinkSession* session = nullptr;
+    QStringList rows;
+    bool IsUpdating() const override { return false; }
+    int GetDeviceId() const override { return session ? session->GetDeviceId() : 1; }
+    void SendCommand(const LCmd& cmd, bool noCoalesce, FrameMode mode) override
+    {
+        if (session)
+            session->SendCommand(cmd, noCoalesce, mode);
+    }
+    void MarkCurveDirty(int) override {}
+    void SetPresetName(PresetList list, int row, const QString& name) override
+    {
+        rows << QString("%1 %2 %3").arg(list == PresetList::Recall ? "recall" : "store").arg(row).arg(name);
+    }
+};
+
+// A session with fake links, a recording window and a fake processor that
+// answers every request handed to a link, one at a time, in order.
+struct SessionRig {
+    RecordingUi ui;
+    FakeLinkFactory links;
+    TestHost host;
+    LUnitControl model{&host};
+    LinkSession session{model, ui, links};
+    FakeProcessor fake;
+
+    SessionRig() { host.session = &session; }
+
+    // The link the session sends through (a closed link may still drain).
+    FakeLink* Active() const
+    {
+        for (SessionLink* l : {session.CommLink(), session.UsbLink(), session.NetLink()})
+            if (l)
+                return static_cast<FakeLink*>(l);
+        return nullptr;
+    }
+
+    // Answers the oldest request of the active link; false when none waits.
+    bool AnswerOne()
+    {
+        FakeLink* link = Active();
+        if (!link || link->pending.empty())
+            return false;
+        const SentFrame request = link->pending.front();
+        link->pending.pop_front();
+        ReceivedFrame r;
+        r.destination = request.destination;
+        r.code = request.code;
+        r.payload = request.payload;
+        r.bytes = request.frame;
+        const QByteArray reply = fake.replyTo(r);
+        if (!reply.isEmpty())
+            session.OnDeviceReply(link->Serial(), reply);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // Answers until nothing waits; returns how many requests were answered.
+    int Pump(int limit = 5000)
+    {
+        int n = 0;
+        while (n < limit && AnswerOne())
+            ++n;
+        return n;
+    }
+
+    // Opens a link of `kind` and runs the handshake up to the full read.
+    void Connect(SessionLink::Kind kind = SessionLink::Kind::Net)
+    {
+        if (kind == SessionLink::Kind::Comm) {
+            session.SetComPortName("ttyUSB0");
+            session.OpenCommLink();
+        } else if (kind == SessionLink::Kind::Usb) {
+            session.OpenUsbLink();
+        } else {
+            session.OpenNetLink();
+        }
+        Pump();
+    }
+
+    // Codes sent since `from`, as "0x22" texts with the destination when not 1.
+    QStringList SentCodes(qsizetype from = 0) const
+    {
+        QStringList out;
+        for (qsizetype i = from; i < links.log.sent.size(); ++i) {
+            const SentFrame& s = links.log.sent[i];
+            QString t = QString("%1").arg(s.code, 2, 16, QLatin1Char('0'));
+            if (!s.payload.isEmpty())
+                t += " " + QString::fromLatin1(s.payload.toHex(' '));
+            if (s.destination != 1)
+                t += QString(" @%1").arg(s.destination);
+            out << t;
+        }
+        return out;
+    }
+};
+
+}  // namespace marlo::test
