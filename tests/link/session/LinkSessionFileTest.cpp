@@ -116,6 +116,7 @@ TEST(LinkSessionFileTest, UnitDownloadWritesEveryStoredRecordBackAndCloses)
 
     rig.ui.openUnitName = path;
     const auto from = rig.links.log.sent.size();
+    rig.ui.calls.clear();
     rig.session.OpenUnitFile();
     EXPECT_TRUE(rig.ui.calls.contains("SetMainWindowEnabled 0"));
     EXPECT_TRUE(rig.ui.progressVisible);

@@ -5,6 +5,17 @@
 #include <QMap>
 #include <QStringList>
 #include <functional>
+#include <ostream>
+
+// Readable Qt texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* os)
+{
+    *os << bytes.toHex(' ').toStdString();
+}
 
 namespace marlo::test {
 
