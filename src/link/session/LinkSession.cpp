@@ -473,10 +473,10 @@ void LinkSession::CloseAllLinks()
 
 void LinkSession::PrepareNetScan()
 {
-    if (FAutoIp == 0)
-        FLinks.SetNetSocketActive(true, IpText(FDeviceIp), NetPort);
-    else
+    if (FAutoIp != 0)
         FDeviceIp = 0;
+    else if (FDeviceIp != 0)  // with no address there is nothing to connect to
+        FLinks.SetNetSocketActive(true, IpText(FDeviceIp), NetPort);
 }
 
 void LinkSession::ScanEnded()

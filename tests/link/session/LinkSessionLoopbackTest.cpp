@@ -1,6 +1,8 @@
 #include "LoopbackRig.h"
 
 #include "model/CommandCodes.h"
+#include "support/FakeHidEndpoint.h"
+#include "support/FakePtyEndpoint.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,52 @@ TEST(LinkSessionLoopbackTest, ALockedProcessorAcceptsTheRightPasswordThenReads)
     rig.session.ReadAfterUnlock();
     ASSERT_TRUE(Await([&] { return rig.session.IsLevelPolling(); }, 5000));
     EXPECT_FALSE(rig.fake.isLocked());
+}
+
+QList<std::uint8_t> Codes(const QList<ReceivedFrame>& frames)
+{
+    QList<std::uint8_t> codes;
+    for (const ReceivedFrame& f : frames)
+        codes << f.code;
+    return codes;
+}
+
+TEST(LinkSessionLoopbackTest, TheSameHandshakeOverAPseudoTerminal)
+{
+    LoopbackRig rig;
+    FakePtyEndpoint pty(rig.fake);
+    ASSERT_TRUE(pty.open());
+    rig.env.serialPorts = {{"ttyFAKE1", pty.slavePath()}};
+    rig.session.SetDeviceIp(0);  // no address: the serial ports are all there is
+    ASSERT_TRUE(rig.ConnectByScan());
+    EXPECT_TRUE(rig.ui.calls.contains("SetScanStepText 1/1"));
+    EXPECT_TRUE(rig.ui.calls.contains("SetScanText SID_SCANttyFAKE1 ......"));
+    EXPECT_TRUE(rig.ui.calls.contains("SetInterfaceLabel ttyFAKE1"));
+    EXPECT_EQ(rig.env.opened, QStringList({pty.slavePath()}));
+    EXPECT_TRUE(rig.env.requested.isEmpty());
+    EXPECT_EQ(Codes(rig.fake.received()).mid(0, FullReadCodes().size()), FullReadCodes());
+}
+
+TEST(LinkSessionLoopbackTest, UsbComesFirstWhenTheDeviceIsPresent)
+{
+    LoopbackRig rig;
+    FakeHidEndpoint usb(rig.fake, rig.env.hid);
+    rig.links.RescanHidDevices();
+    ASSERT_TRUE(rig.session.HasHidDevice());
+    EXPECT_EQ(rig.ui.statusText, "Detect HID");
+    ASSERT_TRUE(rig.ConnectByScan());
+    EXPECT_TRUE(rig.ui.calls.contains("SetScanText SID_SCAN_USB"));
+    EXPECT_TRUE(rig.ui.calls.contains("SetInterfaceLabel USB"));
+    EXPECT_NE(rig.session.UsbLink(), nullptr);
+    EXPECT_EQ(rig.session.NetLink(), nullptr);
+    QList<std::uint8_t> codes = Codes(rig.fake.received());
+    EXPECT_EQ(codes.mid(0, FullReadCodes().size()), FullReadCodes());
+
+    // Pulled out while online: offline, and the scan dialog offers a new scan.
+    usb.unplug();
+    ASSERT_TRUE(Await([&] { return rig.session.LinkBrokenTimer().isActive() || !rig.session.IsOnline(); }, 5000));
+    ASSERT_TRUE(Await([&] { return rig.ui.scanVisible && !rig.session.IsOnline(); }, 5000));
+    EXPECT_FALSE(rig.session.HasLink());
 }
 
 }  // namespace

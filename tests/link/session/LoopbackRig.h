@@ -6,6 +6,7 @@
 #include "model/LUnitControl.h"
 #include "model/LUnitHost.h"
 #include "support/FakeProcessor.h"
+#include "support/FakeHidBackend.h"
 #include "support/FakeTcpServer.h"
 
 #include <QCoreApplication>
@@ -17,28 +18,32 @@
 namespace marlo::test {
 
 // The machine as the session sees it in these tests: every TCP connection
-// goes to the fake processor on 127.0.0.1, no serial port and no HID device
-// exist, so nothing can leave the machine.
+// goes to the fake processor on 127.0.0.1, the only serial ports are the
+// pseudo-terminals a test lists and the only HID devices the fake backend's,
+// so nothing can leave the machine.
 class LoopbackEnvironment : public TransportEnvironment {
 public:
-    class NoHid : public HidBackend {
-    public:
-        std::vector<HidDeviceInfo> Enumerate(quint16, quint16) override { return {}; }
-        std::shared_ptr<HidDevice> Open(const QString&) override { return nullptr; }
-    };
-
     void ConnectTcp(QTcpSocket& socket, const QString& address, quint16 port) override
     {
         requested << QString("%1:%2").arg(address).arg(port);
         socket.connectToHost(QHostAddress::LocalHost, tcpPort);
     }
-    QList<SerialPortEntry> SerialPorts() override { return {}; }
-    int OpenSerialPort(const QString&, int) override { return -1; }
+    QList<SerialPortEntry> SerialPorts() override { return serialPorts; }
+    int OpenSerialPort(const QString& location, int baudRate) override
+    {
+        opened << location;
+        for (const SerialPortEntry& p : serialPorts)
+            if (p.systemLocation == location)
+                return OpenRawSerialPort(location, baudRate);
+        return -1;
+    }
     HidBackend& Hid() override { return hid; }
 
     quint16 tcpPort = 0;
     QStringList requested;
-    NoHid hid;
+    QStringList opened;
+    QList<SerialPortEntry> serialPorts;
+    FakeHidBackend hid;
 };
 
 class LoopbackHost : public LUnitHost {
