@@ -94,29 +94,4 @@ public:
   FakeHidBackend hid;
 };
 
-// Puts a FakeProcessor behind a FakeHidBackend device: each output report's frame goes to the
-// processor, each reply comes back as one 64-byte input report.
-class FakeHidEndpoint : public QObject {
-public:
-  FakeHidEndpoint(FakeHidBackend& hid, FakeProcessor& processor, const QString& path) : FHid(hid), FPath(path) {
-    FHid.SetOutputHandler([this, &processor](const QString& p, const QByteArray& report) {
-      if (p != FPath || report.size() < 6) return;
-      const QByteArray frame = report.mid(1, static_cast<quint8>(report[5]) + 8);
-      QMetaObject::invokeMethod(&processor, [this, &processor, frame] { processor.receive(frame, this); },
-                                Qt::QueuedConnection);
-    });
-    connect(&processor, &FakeProcessor::bytesOut, this, [this](const QByteArray& bytes, const QObject* endpoint) {
-      if (endpoint != this) return;
-      QByteArray report = bytes;
-      if (report.size() < 64) report.append(QByteArray(64 - report.size(), '\0'));
-      FHid.PushInputReport(FPath, report);
-    });
-  }
-  ~FakeHidEndpoint() override { FHid.SetOutputHandler(nullptr); }
-
-private:
-  FakeHidBackend& FHid;
-  QString FPath;
-};
-
 }  // namespace marlo::test

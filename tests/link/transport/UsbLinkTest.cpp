@@ -2,6 +2,7 @@
 #include "link/transport/LUsbProc.h"
 #include "link/transport/TrafficLine.h"
 #include "model/LCmd.h"
+#include "support/FakeHidEndpoint.h"
 
 #include "LinkTestSupport.h"
 #include "TestFrames.h"
@@ -27,7 +28,6 @@ QByteArray Request(std::uint8_t code) { return EncodeFrame(LCmd(1, code)); }
 class UsbLinkTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    env.hid.AddDevice({DevicePath});
     controller.Enumerate();
     ASSERT_TRUE(controller.HasDevice());
     link = std::make_unique<LUsbProc>(controller, sink);
@@ -41,7 +41,7 @@ protected:
   test::RecordingSink sink;
   test::LoopbackEnvironment env;
   FakeProcessor fake;
-  test::FakeHidEndpoint endpoint{env.hid, fake, DevicePath};
+  FakeHidEndpoint endpoint{fake, env.hid, DevicePath};
   LHidController controller{env.hid, sink};
   std::unique_ptr<LUsbProc> link;
 };
@@ -221,6 +221,10 @@ TEST(UsbCloseTest, StuckWriteGivesErrorFiveAndNoUseAfterFree) {
   Pump(30);
   QElapsedTimer t;
   t.start();
+  // The worker is inside the write: the UI thread still hands over and queues without waiting.
+  link->SendFrame(Request(CmdIdentify));
+  link->SendFrame(Request(CmdLockStatus));
+  EXPECT_EQ(link->QueuedCount(), 2);
   link->Close();
   EXPECT_LT(t.elapsed(), 2000);
   delete link;
