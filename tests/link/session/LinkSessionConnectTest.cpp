@@ -234,6 +234,29 @@ TEST(LinkSessionConnectTest, ClosingAnEstablishedLinkLetsItsLastFramesLeaveFirst
     EXPECT_TRUE(rig.links.log.events.contains("close Net"));
 }
 
+TEST(LinkSessionConnectTest, ALinkThatNeverEmptiesIsClosedAfterOneReplyTimeOut)
+{
+    SessionRig rig;
+    rig.Connect();
+    FakeLink* link = rig.Active();
+    rig.session.SetLinkTimeout(100);
+    rig.session.tmInLevelDetTimer();  // never answered
+    rig.session.CloseLink();
+    ASSERT_TRUE(link->isOpen());
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(WaitUntil([&] { return rig.links.Live(Kind::Net) == nullptr; }, 2000));
+    EXPECT_GE(clock.elapsed(), 80);
+    // A new link does not wait for an old one still draining.
+    SessionRig again;
+    again.Connect();
+    again.session.tmInLevelDetTimer();
+    again.session.CloseLink();
+    again.session.OpenNetLink();
+    EXPECT_EQ(again.links.log.events.filter("close Net").size(), 1);
+    EXPECT_EQ(again.links.log.live.size(), 1u);
+}
+
 TEST(LinkSessionConnectTest, LinkErrorsActOnlyForTheActiveLink)
 {
     // No answer to the connect request: the step fails and the link goes.
