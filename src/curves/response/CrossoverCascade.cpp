@@ -1,6 +1,7 @@
 #include "curves/response/CrossoverCascade.h"
 
 #include "curves/response/Plot.h"
+#include "curves/response/VectorState.h"
 #include "model/Constants.h"
 
 namespace marlo {
@@ -87,6 +88,7 @@ void ComputeCrossoverCurve(Plot& plot, bool hp, int slope, double fc, int firstB
         out.ShapeA = last ? last->a : 0.0f;
         out.ShapeB = last ? last->b : 0.0f;
         double* sum = out.WritableResponse();
+        ClearUpperVectorState();
         for (int i = 0; i < GridPoints; ++i) {
             double v = 0.0;
             for (int k = 0; k < Plot::SectionBlockCount; ++k)

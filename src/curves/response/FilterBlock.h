@@ -26,9 +26,14 @@ public:
     double* WritableResponse()
     {
         computed_.valid = false;
+        zero_ = false;
         ++revision_;
         return response_.data();
     }
+
+    // True when the computed curve is 0 everywhere (flat, or a 0 dB band), so
+    // that sums may skip it.
+    bool IsZero() const { return zero_; }
 
     // Changes whenever the curve changes, by computation or by a direct write.
     std::uint64_t Revision() const { return revision_; }
@@ -48,6 +53,7 @@ private:
 
     std::array<double, GridPoints> response_{};
     Settings computed_{};
+    bool zero_ = false;
     std::uint64_t revision_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "curves/response/FilterResponse.h"
 
+#include "curves/response/VectorState.h"
 #include "model/Constants.h"
 
 #include <algorithm>
@@ -7,16 +8,6 @@
 #include <numbers>
 
 namespace marlo {
-
-Complex ComplexAdd(Complex x, Complex y)
-{
-    return {x.re + y.re, x.im + y.im};
-}
-
-double ComplexMagnitude(Complex z)
-{
-    return std::sqrt(z.re * z.re + z.im * z.im);
-}
 
 namespace {
 
@@ -37,7 +28,7 @@ double SafeDesignFrequency(double hz)
     return std::min(hz, highest);
 }
 
-double Saturate(double v)
+[[gnu::always_inline]] inline double Saturate(double v)
 {
     if (std::isnan(v))
         return 0.0;
@@ -125,9 +116,10 @@ PointContext Prepare(const FilterBlock& block)
     return {ComputeCoefficients(block), block.Type, block.Gain, block.Freq, block.PhaseMode != 0};
 }
 
-// One grid point; the cached and the literal paths both end here, so they agree
-// bit for bit as long as they feed the same trigonometry.
-inline double PointValue(const PointContext& p, double w, double c1, double s1, double c2, double s2)
+// One grid point. The cached and the literal paths share it, so their phase
+// curves agree bit for bit; the literal one keeps the textbook magnitude form.
+template <bool Literal>
+[[gnu::always_inline]] inline double PointValue(const PointContext& p, double w, double c1, double s1, double c2, double s2)
 {
     const BiquadCoefficients& c = p.c;
     Complex B{c.b0, 0};
@@ -137,8 +129,15 @@ inline double PointValue(const PointContext& p, double w, double c1, double s1, 
     A = ComplexAdd(A, {c.a1 * c1, c.a1 * s1});
     A = ComplexAdd(A, {c.a2 * c2, c.a2 * s2});
 
-    if (!p.phase)
-        return Saturate(-20 * std::log10(ComplexMagnitude(A) / ComplexMagnitude(B)));
+    if (!p.phase) {
+        if constexpr (Literal)
+            return Saturate(-20 * std::log10(ComplexMagnitude(A) / ComplexMagnitude(B)));
+        // The same quantity with one logarithm and no square root; libm's log
+        // has a fast FMA path where log10 has none. Differs from the literal
+        // form by rounding only (far below 1e-9 dB).
+        constexpr double dbPerNeper = -10.0 / std::numbers::ln10;
+        return Saturate(dbPerNeper * std::log((A.re * A.re + A.im * A.im) / (B.re * B.re + B.im * B.im)));
+    }
 
     const double t = (A.im * B.re - A.re * B.im) / (A.re * B.re + A.im * B.im);
     double r = -std::atan(t) * PhaseScale;
@@ -182,14 +181,15 @@ inline double PointValue(const PointContext& p, double w, double c1, double s1, 
     return Saturate(r);
 }
 
-// The per-point loop runs after Qt has painted, when the upper halves of the
-// vector registers may be dirty: SSE-encoded code then pays a transition
-// penalty on every libm call. The AVX2 clone is VEX-encoded throughout.
+// The per-point loop runs right after Qt has painted (see VectorState.h). The
+// AVX2 clone keeps our own arithmetic VEX-encoded; the cleared state keeps the
+// SSE-encoded libm calls fast in either clone.
 __attribute__((target_clones("avx2", "default")))
 void FillFromGrid(const PointContext& p, const FrequencyGrid& g, double* out)
 {
+    ClearUpperVectorState();
     for (int i = 0; i < GridPoints; ++i)
-        out[i] = PointValue(p, g.Omega[i], g.Cos1[i], g.Sin1[i], g.Cos2[i], g.Sin2[i]);
+        out[i] = PointValue<false>(p, g.Omega[i], g.Cos1[i], g.Sin1[i], g.Cos2[i], g.Sin2[i]);
 }
 
 } // namespace
@@ -207,11 +207,17 @@ BiquadCoefficients ComputeCoefficients(const FilterBlock& block)
     return c;
 }
 
+namespace {
+double LiteralPoint(const PointContext& p, double hz)
+{
+    const double w = std::numbers::pi * hz / GridTopHz;
+    return PointValue<true>(p, w, std::cos(-1 * w), std::sin(-1 * w), std::cos(-2 * w), std::sin(-2 * w));
+}
+} // namespace
+
 double EvaluateBlock(const FilterBlock& block, double hz)
 {
-    const PointContext p = Prepare(block);
-    const double w = std::numbers::pi * hz / GridTopHz;
-    return PointValue(p, w, std::cos(-1 * w), std::sin(-1 * w), std::cos(-2 * w), std::sin(-2 * w));
+    return LiteralPoint(Prepare(block), hz);
 }
 
 void ComputeResponse(FilterBlock& block)
@@ -219,15 +225,18 @@ void ComputeResponse(FilterBlock& block)
     const FilterBlock::Settings now = block.Current();
     if (block.computed_ == now)
         return;
-    FillFromGrid(Prepare(block), FrequencyGrid::Shared(), block.WritableResponse());
+    double* out = block.WritableResponse();
+    FillFromGrid(Prepare(block), FrequencyGrid::Shared(), out);
     block.computed_ = now;
+    block.zero_ = std::all_of(out, out + GridPoints, [](double v) { return v == 0.0; });
 }
 
 void ComputeResponseLiteral(FilterBlock& block)
 {
+    const PointContext p = Prepare(block);
     double* out = block.WritableResponse();
     for (int i = 0; i < GridPoints; ++i)
-        out[i] = EvaluateBlock(block, GridFrequency(i));
+        out[i] = LiteralPoint(p, GridFrequency(i));
 }
 
 double FoldPhase(double units)

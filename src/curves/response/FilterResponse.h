@@ -2,6 +2,8 @@
 
 #include "curves/response/FilterBlock.h"
 
+#include <cmath>
+
 namespace marlo {
 
 // Biquad at 96 kHz: b0 + b1 z^-1 + b2 z^-2 over a0 + a1 z^-1 + a2 z^-2, a0 = 1.
@@ -14,8 +16,9 @@ struct Complex {
     double re = 0, im = 0;
 };
 
-Complex ComplexAdd(Complex x, Complex y);
-double ComplexMagnitude(Complex z);
+// Inline: they run in the per-point loop, which must not leave its own clone.
+inline Complex ComplexAdd(Complex x, Complex y) { return {x.re + y.re, x.im + y.im}; }
+inline double ComplexMagnitude(Complex z) { return std::sqrt(z.re * z.re + z.im * z.im); }
 
 // Bilinear design of the block's section. A type outside 1..17 designs a flat
 // section, so no stale coefficients can leak into a curve.

@@ -2,6 +2,7 @@
 
 #include "curves/response/FilterResponse.h"
 #include "curves/response/PlotCanvas.h"
+#include "curves/response/VectorState.h"
 #include "model/Constants.h"
 
 #include <algorithm>
@@ -62,15 +63,44 @@ void Plot::DrawBlockMarker(int i, float gainDb, int kind)
     draw_->SetBlockParameter(i, b.Freq, b.Gain, b.Q, b.Type);
 }
 
+namespace {
+
+// Sums the given curves point by point in the order given. Works in chunks so
+// that the partial sums stay in the first-level cache while every curve is
+// read once; the additions per point happen in the same order as in a plain
+// loop over the curves, so the result is the same to the last bit.
+__attribute__((target_clones("avx2", "default")))
+void SumCurves(const double* const* curves, int count, double* total)
+{
+    ClearUpperVectorState();
+    constexpr int chunk = 512;
+    static_assert(GridPoints % chunk == 0);
+    for (int start = 0; start < GridPoints; start += chunk) {
+        double acc[chunk];
+        for (int i = 0; i < chunk; ++i)
+            acc[i] = 0.0;
+        for (int j = 0; j < count; ++j) {
+            const double* r = curves[j] + start;
+            for (int i = 0; i < chunk; ++i)
+                acc[i] += r[i];
+        }
+        for (int i = 0; i < chunk; ++i)
+            total[start + i] = acc[i];
+    }
+}
+
+} // namespace
+
 void Plot::ComputeComposite()
 {
+    // Flat blocks add exactly nothing to a sum that starts at +0: skip them.
+    std::array<const double*, LowPassBlock + 1> curves;
+    int count = 0;
+    for (int j = 0; j <= LowPassBlock; ++j)
+        if (!blocks_[j]->IsZero())
+            curves[count++] = blocks_[j]->Response().data();
     double* total = blocks_[TotalBlock]->WritableResponse();
-    std::fill(total, total + GridPoints, 0.0);
-    for (int j = 0; j <= LowPassBlock; ++j) {
-        const double* r = blocks_[j]->Response().data();
-        for (int i = 0; i < GridPoints; ++i)
-            total[i] += r[i];
-    }
+    SumCurves(curves.data(), count, total);
     if (phaseMode_ == 1) {
         for (int i = 0; i < GridPoints; ++i)
             total[i] = FoldPhase(total[i]);

@@ -272,6 +272,20 @@ TEST(FilterResponse, UnusableSettingsSaturateInsteadOfTurningIntoNaN)
         ASSERT_EQ(v, 0.0);
 }
 
+// The grid path takes the magnitude with one logarithm of the squared ratio;
+// the literal path with log10 of the ratio of two square roots. Phase curves
+// share every operation and must agree bit for bit.
+void ExpectSameCurve(const FilterBlock& fast, const FilterBlock& literal)
+{
+    for (int i = 0; i < GridPoints; ++i) {
+        if (fast.PhaseMode == 0)
+            ASSERT_NEAR(fast.Response()[i], literal.Response()[i], 1e-9)
+                << "type " << fast.Type << " point " << i;
+        else
+            ASSERT_EQ(fast.Response()[i], literal.Response()[i]) << "type " << fast.Type << " point " << i;
+    }
+}
+
 TEST(FilterResponse, CachedCurveEqualsTheLiteralFormulaOverRandomBlocks)
 {
     std::mt19937 rng(2024);
@@ -289,9 +303,7 @@ TEST(FilterResponse, CachedCurveEqualsTheLiteralFormulaOverRandomBlocks)
         FilterBlock literal = blk;
         ComputeResponse(blk);
         ComputeResponseLiteral(literal);
-        for (int i = 0; i < GridPoints; ++i)
-            ASSERT_EQ(blk.Response()[i], literal.Response()[i])
-                << "type " << blk.Type << " mode " << int(blk.PhaseMode) << " point " << i;
+        ExpectSameCurve(blk, literal);
     }
 }
 
@@ -319,7 +331,7 @@ TEST(FilterResponse, UnchangedSettingsAreNotRecomputedButWrittenCurvesAre)
         EXPECT_NE(c.Revision(), before);
         FilterBlock literal = c;
         ComputeResponseLiteral(literal);
-        EXPECT_EQ(c.Response(), literal.Response());
+        ExpectSameCurve(c, literal);
     }
 }
 
