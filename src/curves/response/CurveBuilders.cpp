@@ -5,6 +5,7 @@
 #include "curves/response/Plot.h"
 #include "curves/response/PlotCanvas.h"
 #include "model/Constants.h"
+#include "model/LUnitControl.h"
 #include "model/StepConversions.h"
 
 #include <algorithm>
@@ -19,6 +20,13 @@ constexpr int kHighestFreqStep = 300;
 CurveBuilders::CurveBuilders(std::span<Plot* const> plots, BandTableLookup bands, CrossoverLookup crossovers,
                              GeqLookup geq)
     : plots_(plots), bands_(std::move(bands)), crossovers_(std::move(crossovers)), geq_(std::move(geq))
+{
+}
+
+CurveBuilders::CurveBuilders(std::span<Plot* const> plots, BandTableLookup bands, const LUnitControl& model)
+    : CurveBuilders(
+          plots, std::move(bands), [&model](int channel) { return model.GetCrossover(channel); },
+          [&model](int input, int band) { return model.GetGeqBand(input, band); })
 {
 }
 

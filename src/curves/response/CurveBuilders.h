@@ -9,6 +9,7 @@ namespace marlo {
 
 class Plot;
 class PeqBandSource;
+class LUnitControl;
 
 // The main window's curve builders: fill the plot of one page from a channel's
 // settings and draw the result. A plot is named by its index in the window's
@@ -29,6 +30,9 @@ public:
 
     CurveBuilders(std::span<Plot* const> plots, BandTableLookup bands, CrossoverLookup crossovers,
                   GeqLookup geq);
+    // Crossovers and graphic EQ read from the parameter model, which must
+    // outlive the builders.
+    CurveBuilders(std::span<Plot* const> plots, BandTableLookup bands, const LUnitControl& model);
 
     // PEQ bands of the channel into blocks 0..n-1 with their markers, then the
     // total. No page update.

@@ -6,6 +6,7 @@
 #include "RecordingCanvas.h"
 
 #include "model/Constants.h"
+#include "model/LUnitControl.h"
 #include "model/StepConversions.h"
 
 #include <gtest/gtest.h>
@@ -414,6 +415,41 @@ TEST(CurveBuilders, CrossoverCurvesFromTheStoredRecord)
         none.builders.UpdateHighPassCurve(k);
     for (const auto& c : none.canvases)
         EXPECT_TRUE(c.calls.empty());
+}
+
+TEST(CurveBuilders, ReadTheParameterModel)
+{
+    LUnitControl model;
+    model.LoadDefaults();
+    model.SetHighPass(5, 100, 10); // Linkwitz-Riley 24 at step 100
+    model.SetLowPass(5, Crossover{100, 250, 10, 19});
+    model.SetGeq(0, 17, 240); // +12 dB at 1 kHz
+
+    std::array<std::unique_ptr<Plot>, 10> owned;
+    std::array<Plot*, 10> plots{};
+    for (int i = 0; i < 10; ++i) {
+        owned[i] = std::make_unique<Plot>(nullptr);
+        plots[i] = owned[i].get();
+    }
+    CurveBuilders builders(plots, [](int) { return nullptr; }, model);
+    builders.UpdateHighPassCurve(5);
+    builders.UpdateLowPassCurve(5);
+    builders.UpdateGeqCurve(8);
+
+    const Crossover x = model.GetCrossover(5);
+    ASSERT_EQ(x.HighPassSlope, 10);
+    ASSERT_EQ(x.LowPassSlope, 19);
+    ASSERT_EQ(model.GetGeqBand(0, 17), 240);
+    const double hpHz = static_cast<float>(StepToFrequency(x.HighPassFreq));
+    const double lpHz = static_cast<float>(StepToFrequency(x.LowPassFreq));
+    EXPECT_EQ(plots[5]->Block(31).Freq, hpHz);
+    EXPECT_EQ(plots[5]->Block(32).Freq, lpHz);
+    Plot hp(nullptr), lp(nullptr);
+    ComputeCrossoverCurve(hp, true, x.HighPassSlope, hpHz);
+    ComputeCrossoverCurve(lp, false, x.LowPassSlope, lpHz);
+    EXPECT_EQ(plots[5]->Block(31).Response(), hp.Block(31).Response());
+    EXPECT_EQ(plots[5]->Block(32).Response(), lp.Block(32).Response());
+    EXPECT_NEAR(EvaluateBlock(plots[8]->Block(17), 1000), 12.0, 1e-9);
 }
 
 } // namespace
