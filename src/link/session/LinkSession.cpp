@@ -800,9 +800,10 @@ void LinkSession::OnUploadStartReply(const QByteArray& payload)
 {
     if (payload.size() < PresetSlotCount)
         return;
+    if (FSequence != Sequence::None && FSequence != Sequence::FullRead)
+        return;  // another transfer is running; this reply is not its
     if (FSequence != Sequence::FullRead)
         BeginSequence(Sequence::FullRead);
-    NoteProgress();
     Send(CmdGetCurrentPreset);
     FUnitControl.StorePresetFlags(payload);
     FUnitControl.ResetPresetNames();
@@ -816,6 +817,10 @@ void LinkSession::OnUploadStartReply(const QByteArray& payload)
 
 void LinkSession::OnCurrentPresetReply(quint8 preset)
 {
+    // Read replies lead a read on only while one runs: a late or repeated
+    // reply must not start a read of its own.
+    if (FSequence != Sequence::FullRead)
+        return;
     NoteProgress();
     if (preset <= 20)
         FCurrentPreset = preset;
@@ -827,7 +832,7 @@ void LinkSession::OnPresetNameReply(const QByteArray& payload)
     if (payload.size() < 15)
         return;
     const int i = static_cast<quint8>(payload[0]);
-    if (i >= 20)
+    if (i >= 20 || FSequence != Sequence::FullRead)
         return;
     NoteProgress();
     FUnitControl.ShowPresetNameReply(payload);
@@ -841,7 +846,7 @@ void LinkSession::OnPresetNameReply(const QByteArray& payload)
 
 void LinkSession::OnSceneBlockReply(const QByteArray& payload)
 {
-    if (payload.isEmpty())
+    if (payload.isEmpty() || (FSequence != Sequence::FullRead && FSequence != Sequence::Recall))
         return;
     const int b = static_cast<quint8>(payload[0]);
     const bool complete = FUnitControl.AssembleUpload(payload);

@@ -120,6 +120,10 @@ TEST(LinkSessionConnectTest, DispatcherDropsBadAndForeignFramesAndShortReplies)
         {"short lock status", ReplyFrame(1, RspLockStatus, QByteArray(5, '\x01')), false, ""},
         {"unknown code", ReplyFrame(1, 0x33, QByteArray(3, '\0')), false, ""},
         {"short levels", ReplyFrame(1, RspLevels, QByteArray(31, '\0')), false, ""},
+        {"scene block while no read runs", ReplyFrame(1, RspSceneBlock, QByteArray(51, '\3')), false, ""},
+        {"preset name while no read runs", ReplyFrame(1, RspPresetName, QByteArray(15, '\2')), false, ""},
+        {"current preset while no read runs", ReplyFrame(1, RspCurrentPreset, QByteArray(1, '\2')), false, ""},
+        {"download block while none is sent", ReplyFrame(1, RspDownloadBlock, QByteArray(1, '\0')), false, ""},
         {"wrong check byte still counts", [] {
              QByteArray f = ReplyFrame(1, RspPassResult, QByteArray("\x00\x00", 2));
              f[f.size() - 1] = char(f[f.size() - 1] ^ 0x5A);
