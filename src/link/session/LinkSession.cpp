@@ -435,11 +435,14 @@ void LinkSession::CloseLink()
             break;
         }
     if (member) {
-        if (established)
+        if (established) {
             Send(CmdDisconnect);
-        // The link closes once what was handed to it has left (the disconnect,
-        // a new lock password), bounded by one reply time-out.
-        RetireLink(std::move(*member));
+            // The link closes once what was handed to it has left (the
+            // disconnect, a new lock password), bounded by one reply time-out.
+            RetireLink(std::move(*member));
+        } else {
+            ReleaseLink(*member);  // a failed scan step: nothing of it is worth waiting for
+        }
         // Whatever this connection had reached is over with it: a stale flag
         // would let a later command believe a processor is still there.
         ClearConnectionFlags();

@@ -204,6 +204,7 @@ TEST(LinkSessionConnectTest, CloseDuringAScanSendsNothingAndKeepsTheWindowAsItIs
     EXPECT_EQ(rig.links.log.sent.size(), sent);
     EXPECT_EQ(rig.ui.calls.size(), calls);
     EXPECT_EQ(rig.Active(), nullptr);
+    EXPECT_TRUE(rig.links.log.events.contains("close Net"));  // at once: nothing to wait for
     // Nothing of the closed connection survives: offline commands must not
     // believe a processor is there.
     EXPECT_FALSE(rig.session.IsConnected());
