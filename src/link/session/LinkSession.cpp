@@ -397,6 +397,9 @@ void LinkSession::RetireLink(std::unique_ptr<SessionLink> link)
         ReleaseLink(member);
         return;
     }
+    // What is in flight is not written again: after a unit download the
+    // processor is restarting and must not get a second reset.
+    link->SetRetryLimit(0);
     const int bound = std::max(FReplyTimeout, 100);
     FClosingLinks.push_back({std::move(link), QDateTime::currentMSecsSinceEpoch() + bound});
     tmDrain.start();

@@ -248,6 +248,7 @@ TEST(LinkSessionConnectTest, ALinkThatNeverEmptiesIsClosedAfterOneReplyTimeOut)
     rig.session.tmInLevelDetTimer();  // never answered
     rig.session.CloseLink();
     ASSERT_TRUE(link->isOpen());
+    EXPECT_EQ(link->retryLimit, 0);  // nothing in flight is written again meanwhile
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(WaitUntil([&] { return rig.links.Live(Kind::Net) == nullptr; }, 2000));
