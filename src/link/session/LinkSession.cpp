@@ -3,6 +3,7 @@
 #include "LinkSessionUi.h"
 #include "model/CommandCodes.h"
 #include "model/Constants.h"
+#include "model/DeviceText.h"
 #include "model/LUnitControl.h"
 #include "model/PresetFile.h"
 
@@ -918,7 +919,7 @@ void LinkSession::StorePreset(int index, const QByteArray& name)
     FCurrentPreset = index + 1;
     FUnitControl.MarkPresetUsed(index);
     FUnitControl.StorePresetName(name14);
-    FUi.SetPresetLabels(QStringLiteral("U%1").arg(index + 1, 2, 10, QLatin1Char('0')), QString::fromLatin1(name14));
+    FUi.SetPresetLabels(QStringLiteral("U%1").arg(index + 1, 2, 10, QLatin1Char('0')), DecodeDeviceText(name14));
     SetLinkTimeout(10000);
     BeginSequence(Sequence::Store);
     FStoreIndex = index;
