@@ -65,7 +65,7 @@ void ComputeCrossoverCurve(Plot& plot, bool hp, int slope, double fc, int firstB
         plot.SetShapedBlock(result, 0.0, fc, kSectionQ, FilterType::Flat, 0, 0);
     } else if (row == 1) {
         plot.SetShapedBlock(result, 0.0, fc, kSectionQ, First(hp, 1.0f).type, 1.0f, 0);
-    } else if (!plot.CascadeIsCurrent(result, row, fc)) {
+    } else if (const Plot::CascadeKey key{hp, firstBlock, row, fc}; !plot.CascadeIsCurrent(result, key)) {
         const std::array<CascadeSection, 5> sections = CascadeSections(hp, slope);
         const CascadeSection* last = nullptr;
         for (int k = 0; k < Plot::SectionBlockCount; ++k) {
@@ -95,7 +95,7 @@ void ComputeCrossoverCurve(Plot& plot, bool hp, int slope, double fc, int firstB
                 v += plot.Block(firstBlock + 3 + k).Response()[i];
             sum[i] = v;
         }
-        plot.RememberCascade(result, row, fc);
+        plot.RememberCascade(result, key);
     }
     plot.DrawBlockMarker(result, 0.0f, kind);
 }

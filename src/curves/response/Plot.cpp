@@ -142,21 +142,21 @@ void Plot::ShowSelectedBlock(int kind, int i, float gainDb, float q, bool show)
     draw_->SetCurveDisplay(true);
 }
 
-bool Plot::CascadeIsCurrent(int result, int row, double cutoffHz) const
+bool Plot::CascadeIsCurrent(int result, const CascadeKey& key) const
 {
     if (!Valid(result))
         return false;
     const CascadeMemo& m = cascades_[result];
     const FilterBlock& b = *blocks_[result];
-    return m.valid && m.row == row && m.cutoff == cutoffHz && m.mode == b.PhaseMode && m.revision == b.Revision();
+    return m.valid && m.key == key && m.mode == b.PhaseMode && m.revision == b.Revision();
 }
 
-void Plot::RememberCascade(int result, int row, double cutoffHz)
+void Plot::RememberCascade(int result, const CascadeKey& key)
 {
     if (!Valid(result))
         return;
     const FilterBlock& b = *blocks_[result];
-    cascades_[result] = {true, row, cutoffHz, b.PhaseMode, b.Revision()};
+    cascades_[result] = {true, key, b.PhaseMode, b.Revision()};
 }
 
 void Plot::SetPhaseMode(std::uint8_t mode)

@@ -66,10 +66,17 @@ public:
     std::uint8_t GetPhaseMode() const { return phaseMode_; }
 
     // Memo of the crossover cascade summed into `result`: current when it was
-    // built from the same slope row, cut-off and phase mode and its curve has
-    // not changed since.
-    bool CascadeIsCurrent(int result, int row, double cutoffHz) const;
-    void RememberCascade(int result, int row, double cutoffHz);
+    // built in the same direction from the same sections, slope row, cut-off
+    // and phase mode, and its curve has not changed since.
+    struct CascadeKey {
+        bool highPass = false;
+        int firstBlock = 0;
+        int row = 0;
+        double cutoffHz = 0;
+        bool operator==(const CascadeKey&) const = default;
+    };
+    bool CascadeIsCurrent(int result, const CascadeKey& key) const;
+    void RememberCascade(int result, const CascadeKey& key);
 
     // Colour of the marker of block i and of the total curve of plot k.
     static QColor BandColor(int i);
@@ -85,8 +92,7 @@ private:
 
     struct CascadeMemo {
         bool valid = false;
-        int row = 0;
-        double cutoff = 0;
+        CascadeKey key;
         std::uint8_t mode = 0;
         std::uint64_t revision = 0;
     };

@@ -209,6 +209,14 @@ TEST(CrossoverCascade, UnchangedCascadeIsNotRecomputed)
         ComputeCrossoverCurve(p, true, c.slope, c.fc);
         EXPECT_NE(p.Block(31).Response(), before) << c.slope << " " << c.fc << " " << int(c.mode);
     }
+    // The same slope and cut-off in the other direction into the same block.
+    Plot shifted(nullptr);
+    ComputeCrossoverCurve(shifted, false, 20, 120, 31); // low-pass into 32
+    const auto lowPass = shifted.Block(32).Response();
+    ComputeCrossoverCurve(shifted, true, 20, 120, 32); // high-pass into 32
+    EXPECT_NE(shifted.Block(32).Response(), lowPass);
+    EXPECT_EQ(shifted.Block(32).Response(), plot.Block(31).Response());
+
     // A curve written by someone else is rebuilt.
     plot.Block(31).WritableResponse()[5] = 99;
     ComputeCrossoverCurve(plot, true, 20, 120);
