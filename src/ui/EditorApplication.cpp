@@ -4,6 +4,7 @@
 #include "ModalRunner.h"
 #include "SingleInstance.h"
 #include "TfmMain.h"
+#include "link/transport/TransportEnvironment.h"
 
 #include <QMessageBox>
 
@@ -39,7 +40,8 @@ int RunEditor(int &argc, char **argv)
     if (!instance.tryBecomePrimary())
         return 0;
 
-    TfmMain main(LanguageTable::builtIn(), TfmMain::StartOptions{});
+    const std::unique_ptr<TransportEnvironment> machine = MakeSystemTransportEnvironment();
+    TfmMain main(LanguageTable::builtIn(), *machine, TfmMain::StartOptions{});
     main.CreateDialogs();
     QObject::connect(&instance, &SingleInstance::raiseRequested, &main, &TfmMain::RestoreAndRaise);
     QObject::connect(&main, &TfmMain::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -2,6 +2,9 @@
 
 #include "ModalRunner.h"
 #include "model/Constants.h"
+#include "LinkSession.h"
+#include "TransportLinks.h"
+#include "model/DeviceText.h"
 #include "model/LUnitControl.h"
 #include "TfmExit.h"
 #include "TfmHidData.h"
@@ -23,26 +26,11 @@ namespace marlo {
 
 TfmMain *fmMain = nullptr;
 
-namespace {
-
-QString IpText(quint32 ip)
-{
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg((ip >> 24) & 0xFF)
-        .arg((ip >> 16) & 0xFF)
-        .arg((ip >> 8) & 0xFF)
-        .arg(ip & 0xFF);
-}
-
-} // namespace
-
-TfmMain::TfmMain(LanguageTable languages, StartOptions options)
-    : m_languages(std::move(languages)), m_options(options)
+TfmMain::TfmMain(LanguageTable languages, TransportEnvironment &environment, StartOptions options)
+    : m_languages(std::move(languages)), m_options(options), m_environment(environment)
 {
     setObjectName(QStringLiteral("fmMain"));
     fmMain = this;
-    m_tmStartConnect.setInterval(300);
-    connect(&m_tmStartConnect, &QTimer::timeout, this, &TfmMain::tmStartConnectTimer);
     buildMenu();
     buildFrame();
     buildFileDialogs();
@@ -51,6 +39,9 @@ TfmMain::TfmMain(LanguageTable languages, StartOptions options)
 
 TfmMain::~TfmMain()
 {
+    // The session goes before the links it drives, the links before the model.
+    FSession.reset();
+    FLinks.reset();
     if (fmMain == this)
         fmMain = nullptr;
 }
@@ -64,6 +55,12 @@ QString TfmMain::WindowCaption()
 void TfmMain::FormCreate()
 {
     setWindowTitle(WindowCaption());
+    // The model and the link session exist from here on: the device ID and
+    // the address live in the session.
+    FUnitControl = std::make_unique<LUnitControl>(this);
+    FLinks = std::make_unique<TransportLinks>(m_environment);
+    FSession = std::make_unique<LinkSession>(*FUnitControl, *this, *FLinks);
+    FLinks->Bind(*FSession, *this);
     SetDeviceId(1);
     FDragBand = -1;
     FLastDragBand = -1;
@@ -80,13 +77,11 @@ void TfmMain::FormCreate()
     m_items.value(QStringLiteral("English"))->setChecked(true);
     ApplyLanguage();
 
-    FUnitControl = std::make_unique<LUnitControl>(this);
-
-    FDeviceIp = (192u << 24) | (168u << 16) | (1u << 8) | 101u;
-    m_lbShowIp->setText(QStringLiteral("IP : ") + IpText(FDeviceIp));
+    FSession->SetDeviceIp(LinkSession::DefaultDeviceIpValue);
+    m_lbShowIp->setText(QStringLiteral("IP : ") + LinkSession::IpText(GetDeviceIp()));
 
     if (m_options.startConnect)
-        m_tmStartConnect.start();
+        FSession->EnableStartConnect();
 }
 
 void TfmMain::CreateDialogs()
@@ -100,6 +95,9 @@ void TfmMain::CreateDialogs()
     m_fmExit = new TfmExit(*this, this);
     m_fmNetworkSetup = new TfmNetworkSetup(*this, this);
 
+    connect(m_fmNetwork, &TfmNetwork::rescanClicked, this, [this] { FSession->Scan().btnOKClick(); });
+    connect(m_fmNetwork, &TfmNetwork::idClicked, this, [this] { FSession->Scan().btnIdClick(); });
+    connect(m_fmNetwork, &TfmNetwork::demoClicked, this, [this] { FSession->Scan().btnExitClick(); });
     connect(m_fmExit, &TfmExit::quitFlagChosen, this, [this](int flag) {
         SetQuitFlag(flag);
         if (flag == 1)
@@ -136,11 +134,11 @@ void TfmMain::buildMenu()
     };
 
     QMenu *file = addMenu(QStringLiteral("File"));
-    addItem(file, QStringLiteral("Open"));
-    addItem(file, QStringLiteral("Save"));
+    connect(addItem(file, QStringLiteral("Open")), &QAction::triggered, this, &TfmMain::OpenClick);
+    connect(addItem(file, QStringLiteral("Save")), &QAction::triggered, this, &TfmMain::SaveClick);
     addSeparator(file, QStringLiteral("N1"));
-    addItem(file, QStringLiteral("Upload"));
-    addItem(file, QStringLiteral("Download"));
+    connect(addItem(file, QStringLiteral("Upload")), &QAction::triggered, this, &TfmMain::UploadClick);
+    connect(addItem(file, QStringLiteral("Download")), &QAction::triggered, this, &TfmMain::DownloadClick);
     addSeparator(file, QStringLiteral("N2"), false);
     addItem(file, QStringLiteral("FactoryDefault"), false);
     addSeparator(file, QStringLiteral("N3"));
@@ -196,8 +194,7 @@ void TfmMain::buildMenu()
 
     // Commands whose dialogs this window does not carry yet stay greyed.
     for (const char *name : {"Link", "Copy", "TestTone", "ChNameList", "Rs232Code", "About",
-                             "FactoryDefault", "MemoShow", "Open", "Save", "Upload",
-                             "Download"})
+                             "FactoryDefault", "MemoShow"})
         m_items.value(QString::fromLatin1(name))->setEnabled(false);
 }
 
@@ -225,6 +222,7 @@ void TfmMain::buildFrame()
     m_rzbMenuLink->setObjectName(QStringLiteral("rzbMenuLink"));
     m_rzbMenuLink->setCheckable(true);
     m_rzbMenuLink->setGeometry(1040, 6, 70, 32);
+    connect(m_rzbMenuLink, &QToolButton::clicked, this, [this] { FSession->rzbMenuLinkClick(); });
 
     m_rzgMain = new QFrame(central);
     m_rzgMain->setObjectName(QStringLiteral("rzgMain"));
@@ -351,7 +349,8 @@ void TfmMain::closeEvent(QCloseEvent *event)
     if (m_fmExit)
         m_fmExit->hide();
     hide();
-    CloseLink();
+    // Every link is closed and nothing is sent to the processor.
+    FSession->CloseAllLinks();
     emit quitRequested();
 }
 
@@ -373,8 +372,31 @@ void TfmMain::NetworkSetupClick()
     ShowModal(*m_fmNetworkSetup);
 }
 
+void TfmMain::OpenClick()
+{
+    SetUpdating(true);
+    FSession->OpenPresetFile();
+    SetUpdating(false);
+}
+
+void TfmMain::SaveClick()
+{
+    FSession->SavePresetFile();
+}
+
+void TfmMain::UploadClick()
+{
+    FSession->UploadUnitPresets();
+}
+
+void TfmMain::DownloadClick()
+{
+    FSession->OpenUnitFile();
+}
+
 void TfmMain::ConnectedClick()
 {
+    FSession->ConnectedClick();
 }
 
 void TfmMain::HidDataClick()
@@ -382,9 +404,9 @@ void TfmMain::HidDataClick()
     m_fmHidData->show();
 }
 
-void TfmMain::tmStartConnectTimer()
+QTimer &TfmMain::tmStartConnect()
 {
-    m_tmStartConnect.stop();
+    return FSession->StartConnectTimer();
 }
 
 void TfmMain::ShowInformation(const QString &key)
@@ -395,8 +417,9 @@ void TfmMain::ShowInformation(const QString &key)
 
 // ---- parameter model ---------------------------------------------------------
 
-void TfmMain::SendCommand(const LCmd &, bool, FrameMode)
+void TfmMain::SendCommand(const LCmd &cmd, bool noCoalesce, FrameMode mode)
 {
+    FSession->SendCommand(cmd, noCoalesce, mode);
 }
 
 void TfmMain::MarkCurveDirty(int channel)
@@ -421,49 +444,65 @@ void TfmMain::SetPresetName(PresetList, int, const QString &)
 
 // ---- device ID, address and link -------------------------------------------
 
+int TfmMain::GetDeviceId() const
+{
+    return FSession->GetDeviceId();
+}
+
 void TfmMain::SetDeviceId(int id)
 {
-    if (id < 1 || id > 254)
-        return;
-    FDeviceId = id;
-    m_lbShowIdNumber->setText(QStringLiteral("ID : ") + QString::number(id));
+    FSession->SetDeviceId(id);
+}
+
+quint32 TfmMain::GetDeviceIp() const
+{
+    return FSession->GetDeviceIp();
 }
 
 void TfmMain::ApplyDeviceIp(quint32 ip)
 {
-    FDeviceIp = ip;
-    m_lbShowIp->setText(QStringLiteral("IP : ") + IpText(ip));
+    FSession->SetDeviceIp(ip);
+    m_lbShowIp->setText(QStringLiteral("IP : ") + LinkSession::IpText(ip));
+}
+
+void TfmMain::SetAutoIp(int on)
+{
+    FSession->SetAutoIp(on);
 }
 
 bool TfmMain::IsConnected() const
 {
-    return false;
+    return FSession && FSession->IsConnected();
 }
 
 bool TfmMain::IsOnline() const
 {
-    return false;
+    return FSession && FSession->IsOnline();
 }
 
-void TfmMain::SendPassSubmit(const QString &)
+void TfmMain::SendPassSubmit(const QString &password)
 {
+    FSession->SubmitPassword(EncodePassword(password));
 }
 
-void TfmMain::SendSetLock(const QString &)
+void TfmMain::SendSetLock(const QString &password)
 {
+    FSession->SetOperationLock(EncodePassword(password));
 }
 
 void TfmMain::SendReadPresetFlags()
 {
+    FSession->ReadAfterUnlock();
 }
 
 bool TfmMain::IsSendPending() const
 {
-    return false;
+    return FSession->IsSendPending();
 }
 
 void TfmMain::CloseLink()
 {
+    FSession->CloseLink();
 }
 
 } // namespace marlo

@@ -22,6 +22,9 @@ class QToolButton;
 namespace marlo {
 
 class LUnitControl;
+class LinkSession;
+class TransportEnvironment;
+class TransportLinks;
 class TfmExit;
 class TfmHidData;
 class TfmInformation;
@@ -47,7 +50,8 @@ public:
         bool startConnect = true;
     };
 
-    explicit TfmMain(LanguageTable languages, StartOptions options);
+    // The links take everything they need of the machine from environment.
+    TfmMain(LanguageTable languages, TransportEnvironment &environment, StartOptions options);
     ~TfmMain() override;
 
     // Creates the dialogs, in the order of the start-up; they live until the
@@ -72,16 +76,19 @@ public:
     void ExitClick();
     void LockClick();
     void NetworkSetupClick();
+    void OpenClick();
+    void SaveClick();
+    void UploadClick();
+    void DownloadClick();
     void ConnectedClick();
     void HidDataClick();
-    void tmStartConnectTimer();
 
     // ---- NetworkSetupHost / LockDialogHost ----
-    int GetDeviceId() const override { return FDeviceId; }
+    int GetDeviceId() const override;
     void SetDeviceId(int id) override;
-    quint32 GetDeviceIp() const override { return FDeviceIp; }
+    quint32 GetDeviceIp() const override;
     void ApplyDeviceIp(quint32 ip) override;
-    void SetAutoIp(int on) override { FAutoIp = on; }
+    void SetAutoIp(int on) override;
     bool IsConnected() const override;
     bool IsOnline() const override;
     void ShowInformation(const QString &key) override;
@@ -93,7 +100,8 @@ public:
 
     // ---- parts of the window ----
     QAction *menuItem(const QString &name) const;
-    QTimer &tmStartConnect() { return m_tmStartConnect; }
+    QTimer &tmStartConnect();
+    LinkSession &Session() const { return *FSession; }
     TfmHidData *fmHidData() const { return m_fmHidData; }
     TfmInformation *fmInformation() const { return m_fmInformation; }
     TfmProcess *fmProcess() const { return m_fmProcess; }
@@ -191,14 +199,14 @@ private:
 
     LanguageTable m_languages;
     StartOptions m_options;
+    TransportEnvironment &m_environment;
 
     // Editor state.
     std::unique_ptr<LUnitControl> FUnitControl;
+    std::unique_ptr<TransportLinks> FLinks;
+    std::unique_ptr<LinkSession> FSession;
     std::array<int, 8> FCurveDirty{};
     QString FLanguage = LanguageTable::English;
-    int FDeviceId = 1;
-    quint32 FDeviceIp = 0;
-    int FAutoIp = 0;
     bool FUpdating = false;
     bool FQuitConfirmed = false;
     int FCurrentPage = 8;
@@ -208,8 +216,6 @@ private:
     int FDragBand = -1;
     int FLastDragBand = -1;
     int FExtraHeight = 0;
-
-    QTimer m_tmStartConnect;
 
     // Menu.
     QHash<QString, QAction *> m_items;

@@ -1,3 +1,5 @@
+#include "InertEnvironment.h"
+#include "LinkSession.h"
 #include "ScriptedRunner.h"
 #include "TfmExit.h"
 #include "TfmHidData.h"
@@ -26,7 +28,8 @@ namespace {
 struct MainWindowFixture : ::testing::Test
 {
     test::ScriptedRunner runner;
-    TfmMain window{LanguageTable::builtIn(), TfmMain::StartOptions{false}};
+    test::InertEnvironment environment;
+    TfmMain window{LanguageTable::builtIn(), environment, TfmMain::StartOptions{false}};
 
     void SetUp() override { window.CreateDialogs(); }
 
@@ -55,7 +58,7 @@ TEST_F(MainWindowFixture, StartsInEnglishWithDeviceOneAndTheDefaultAddress)
     EXPECT_FALSE(window.menuItem("ChineseSimplified")->isChecked());
     EXPECT_FALSE(window.tmStartConnect().isActive());
 
-    TfmMain connecting(LanguageTable::builtIn(), TfmMain::StartOptions{true});
+    TfmMain connecting(LanguageTable::builtIn(), environment, TfmMain::StartOptions{true});
     EXPECT_TRUE(connecting.tmStartConnect().isActive());
     EXPECT_EQ(connecting.tmStartConnect().interval(), 300);
 }
@@ -312,7 +315,7 @@ TEST_F(MainWindowFixture, AChangedCurveIsMarkedInEveryViewOfItsKind)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.channel);
-        TfmMain fresh(LanguageTable::builtIn(), TfmMain::StartOptions{false});
+        TfmMain fresh(LanguageTable::builtIn(), environment, TfmMain::StartOptions{false});
         fresh.MarkCurveDirty(c.channel);
         EXPECT_EQ(fresh.CurveDirty(), c.dirty);
     }

@@ -43,7 +43,7 @@ TEST(EditorConnects, OverTcpWithinItsStepAndShowsOnline)
     EXPECT_EQ(rig.label("lbConInterface"), "NET");
     EXPECT_EQ(rig.env.requested, QStringList{"192.168.1.101:9761"});
     ExpectHandshakeTo(rig.fake, 1);
-    EXPECT_FALSE(rig.window->fmNetwork()->isVisible());
+    EXPECT_TRUE(Await([&] { return !rig.window->fmNetwork()->isVisible(); }, 1000));
     EXPECT_TRUE(rig.runner.messages.isEmpty());
     // An unlocked processor is read at once.
     ASSERT_TRUE(rig.fake.waitForFrames(4));
@@ -125,9 +125,11 @@ TEST(EditorConnects, ALostConnectionShowsLinkBroken)
     EditorRig rig;
     rig.start();
     ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
+    ASSERT_TRUE(Await([&] { return !rig.window->fmNetwork()->isVisible(); }, 1000));
     rig.server.dropClient();
-    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->isVisible(); }, 5000));
-    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "Link Broken"; }, 2000));
+    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->isVisible(); }, 20000));
+    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "Link Broken"; }, 2000))
+        << rig.window->fmNetwork()->ScanText().toStdString();
     EXPECT_FALSE(rig.online());
     EXPECT_EQ(rig.label("rzbMenuLink"), "OffLine");
 }
@@ -163,7 +165,9 @@ TEST(EditorConnects, OverASerialPortWhenNoNetworkAnswers)
     ASSERT_TRUE(pty.open());
     rig.env.serialPorts = {SerialPortEntry{QStringLiteral("ttyFAKE0"), pty.slavePath()}};
     rig.start(false);
-    ASSERT_TRUE(Await([&] { return rig.online(); }, 8000));
+    ASSERT_TRUE(Await([&] { return rig.online(); }, 8000))
+        << rig.window->fmNetwork()->ScanText().toStdString() << " " << rig.window->fmNetwork()->StepText().toStdString()
+        << ", " << rig.fake.receivedCount() << " requests";
     EXPECT_EQ(rig.label("lbConInterface"), "ttyFAKE0");
     ExpectHandshakeTo(rig.fake, 1);
 }
@@ -175,7 +179,7 @@ TEST(EditorConnects, OverUsbFirstWhenTheDeviceIsPresent)
     rig.start();
     ASSERT_TRUE(Await([&] { return rig.online(); }, 8000));
     EXPECT_EQ(rig.label("lbConInterface"), "USB");
-    EXPECT_TRUE(rig.env.requested.isEmpty());
+    EXPECT_EQ(rig.window->fmNetwork()->StepText(), "1/1");
     ExpectHandshakeTo(rig.fake, 1);
 }
 

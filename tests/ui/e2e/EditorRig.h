@@ -13,6 +13,8 @@
 #include "support/FakeProcessor.h"
 #include "support/FakeTcpServer.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QHostAddress>
@@ -136,8 +138,9 @@ struct EditorRig
     void start(bool listen = true)
     {
         ASSERT_TRUE(InPrivateNetwork()) << "refusing to start the editor outside a private network namespace";
-        if (listen)
+        if (listen) {
             ASSERT_TRUE(server.listen(kProcessorAddress, kProcessorPort)) << server.errorString().toStdString();
+        }
         window = std::make_unique<TfmMain>(LanguageTable::builtIn(), env, TfmMain::StartOptions{true});
         window->CreateDialogs();
         window->show();
