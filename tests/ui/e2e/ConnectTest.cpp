@@ -21,6 +21,8 @@ constexpr int kHandshake[] = {CmdConnect, CmdIdentify, CmdLockStatus};
 // The first requests the fake received, each addressed to `id`.
 void ExpectHandshakeTo(const FakeProcessor &fake, int id)
 {
+    // The last request may still be on its way to the fake.
+    ASSERT_TRUE(fake.waitForFrames(3, 3000));
     const QList<ReceivedFrame> frames = fake.received();
     ASSERT_GE(frames.size(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -69,10 +71,14 @@ TEST(EditorConnects, TheWrongUnitIsReleasedAndNamed)
         ASSERT_TRUE(Await([&] { return !rig.runner.messages.isEmpty(); }, 4000));
         EXPECT_EQ(rig.runner.messages, QStringList{c.message});
         EXPECT_FALSE(rig.online());
-        bool disconnected = false;
-        for (const ReceivedFrame &frame : rig.fake.received())
-            disconnected |= frame.code == CmdDisconnect && frame.destination == 255;
-        EXPECT_TRUE(disconnected);
+        EXPECT_TRUE(Await([&] {
+            for (const ReceivedFrame &frame : rig.fake.received()) {
+                if (frame.code == CmdDisconnect && frame.destination == 255)
+                    return true;
+            }
+            return false;
+        }, 2000));
+        Settle(200);
         EXPECT_FALSE(rig.fake.receivedCodes().contains(CmdReadPresetFlags));
     }
 }
