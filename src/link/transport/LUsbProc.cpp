@@ -49,6 +49,12 @@ std::shared_ptr<LinkWire> LUsbProc::OpenWire() {
   return std::make_shared<UsbWire>(FController->Slot());
 }
 
+// The controller lives as long as the window that owns both it and the sink.
+QObject* LUsbProc::LateReportContext() {
+  if (FController) return FController.data();
+  return LinkProc::LateReportContext();
+}
+
 void LUsbProc::ReleaseWire() {
   if (FController) FController->DetachLink(this);
 }

@@ -20,6 +20,7 @@ public:
 protected:
   std::shared_ptr<LinkWire> OpenWire() override;
   void ReleaseWire() override;
+  QObject* LateReportContext() override;
 
 private:
   QPointer<LHidController> FController;

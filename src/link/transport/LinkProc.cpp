@@ -80,7 +80,7 @@ void LinkProc::StopWorker() {
     if (FThread.joinable()) FThread.detach();
     const quint32 serial = FSerial;
     LinkSink* sink = &FSink;
-    QObject* context = parent() ? parent() : this;
+    QObject* context = LateReportContext();
     QMetaObject::invokeMethod(
         context, [sink, serial] { sink->OnLinkError(serial, LinkErrorStopTimeout, 0); }, Qt::QueuedConnection);
   }

@@ -75,6 +75,9 @@ protected:
   virtual void OnHandOver(const QByteArray& frame) { (void)frame; }
   // A received frame is about to be delivered (the serial link logs it here).
   virtual void OnFrameDelivered(const QByteArray& frame) { (void)frame; }
+  // Where a failure reported after Close is delivered: an object that outlives the link (its parent
+  // by default; the USB link uses its HID controller).
+  virtual QObject* LateReportContext() { return parent() ? parent() : this; }
   // The reply time-out a keep-alive leaves behind.
   virtual int KeepAliveReplyTimeout() const { return LinkTiming::KeepAliveReplyTimeout; }
 

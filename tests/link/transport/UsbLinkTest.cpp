@@ -209,10 +209,9 @@ TEST(UsbCloseTest, StuckWriteGivesErrorFiveAndNoUseAfterFree) {
   test::RecordingSink sink;
   test::LoopbackEnvironment env;
   env.hid.AddDevice({DevicePath});
-  QObject owner;
   LHidController controller{env.hid, sink};
   controller.Enumerate();
-  auto* link = new LUsbProc(controller, sink, &owner);
+  auto* link = new LUsbProc(controller, sink);  // no parent: the report goes through the controller
   ASSERT_TRUE(link->Open());
   link->SetStopWait(100);
   const quint32 serial = link->Serial();
