@@ -488,8 +488,14 @@ void LinkSession::PrepareNetScan()
 
 void LinkSession::ScanEnded()
 {
-    if (!FNetLink)
-        FLinks.SetNetSocketActive(false, IpText(FDeviceIp), NetPort);
+    if (FNetLink)
+        return;
+    // A TCP link still draining its last frames needs the socket; it is
+    // made inactive when that link closes.
+    for (const RetiredLink& retired : FClosingLinks)
+        if (retired.link->GetKind() == SessionLink::Kind::Net)
+            return;
+    FLinks.SetNetSocketActive(false, IpText(FDeviceIp), NetPort);
 }
 
 void LinkSession::SetLinkTimeout(int ms)

@@ -100,6 +100,41 @@ TEST(LinkSessionLoopbackTest, ALockedProcessorAcceptsTheRightPasswordThenReads)
     EXPECT_FALSE(rig.fake.isLocked());
 }
 
+TEST(LinkSessionLoopbackTest, AWrongVersionIsReleasedAndTheLinkClosed)
+{
+    LoopbackRig rig;
+    rig.fake.setIdentifyText("Marlo V019");
+    rig.ui.scanVisible = true;
+    rig.session.Scan().btnOKClick();
+    ASSERT_TRUE(Await([&] { return rig.ui.calls.contains("ShowMessage SID_INFO_ERROR_VERSION"); }, 5000));
+    ASSERT_TRUE(Await([&] { return !rig.session.HasLink(); }, 2000));
+    ASSERT_TRUE(Await([&] { return rig.fake.receivedCount() >= 4; }, 2000));
+    const auto received = rig.fake.received();
+    QStringList seen;
+    for (const ReceivedFrame& f : received)
+        seen << QString("%1@%2").arg(f.code, 2, 16, QLatin1Char('0')).arg(f.destination);
+    EXPECT_EQ(seen, QStringList({"10@1", "13@1", "11@255", "11@1"}));
+    EXPECT_FALSE(rig.session.IsOnline());
+    EXPECT_FALSE(rig.ui.scanVisible);
+}
+
+TEST(LinkSessionLoopbackTest, ANewLockPasswordReachesTheProcessorBeforeTheLinkCloses)
+{
+    LoopbackRig rig;
+    ASSERT_TRUE(rig.ConnectByScan());
+    rig.fake.inject(FakeFault::delay(150).onCode(CmdReadLevels));
+    rig.fake.clearReceived();
+    rig.session.tmInLevelDetTimer();  // a level request in flight, answered late
+    ASSERT_TRUE(rig.session.SetOperationLock("4321"));
+    rig.session.CloseLink();
+    EXPECT_FALSE(rig.session.HasLink());
+    ASSERT_TRUE(Await([&] { return rig.fake.isLocked(); }, 3000));
+    EXPECT_EQ(rig.fake.password(), "4321");
+    ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdDisconnect); }, 3000));
+    const QList<std::uint8_t> codes = rig.fake.receivedCodes();
+    EXPECT_EQ(codes.mid(codes.indexOf(CmdSetLock)), QList<std::uint8_t>({CmdSetLock, CmdDisconnect}));
+}
+
 QList<std::uint8_t> Codes(const QList<ReceivedFrame>& frames)
 {
     QList<std::uint8_t> codes;

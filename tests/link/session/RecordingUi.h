@@ -136,8 +136,10 @@ public:
     QString GetOpenUnitFileName() override { calls << "GetOpenUnitFileName"; return openUnitName; }
     QString GetSaveUnitFileName() override { calls << "GetSaveUnitFileName"; return saveUnitName; }
 
-    bool IsTrafficMonitorVisible() const override { return false; }
-    void AppendTrafficLine(const QString&) override {}
+    bool IsTrafficMonitorVisible() const override { return monitorVisible; }
+    void AppendTrafficLine(const QString& line) override { traffic << line; }
+    bool monitorVisible = false;
+    QStringList traffic;
 };
 
 }  // namespace marlo::test
