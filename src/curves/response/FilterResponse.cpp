@@ -208,16 +208,17 @@ BiquadCoefficients ComputeCoefficients(const FilterBlock& block)
 }
 
 namespace {
-double LiteralPoint(const PointContext& p, double hz)
+template <bool Literal>
+double PointAt(const PointContext& p, double hz)
 {
     const double w = std::numbers::pi * hz / GridTopHz;
-    return PointValue<true>(p, w, std::cos(-1 * w), std::sin(-1 * w), std::cos(-2 * w), std::sin(-2 * w));
+    return PointValue<Literal>(p, w, std::cos(-1 * w), std::sin(-1 * w), std::cos(-2 * w), std::sin(-2 * w));
 }
 } // namespace
 
 double EvaluateBlock(const FilterBlock& block, double hz)
 {
-    return LiteralPoint(Prepare(block), hz);
+    return PointAt<false>(Prepare(block), hz);
 }
 
 void ComputeResponse(FilterBlock& block)
@@ -236,7 +237,7 @@ void ComputeResponseLiteral(FilterBlock& block)
     const PointContext p = Prepare(block);
     double* out = block.WritableResponse();
     for (int i = 0; i < GridPoints; ++i)
-        out[i] = LiteralPoint(p, GridFrequency(i));
+        out[i] = PointAt<true>(p, GridFrequency(i));
 }
 
 double FoldPhase(double units)

@@ -27,6 +27,7 @@ BiquadCoefficients ComputeCoefficients(const FilterBlock& block);
 // The block's value at one frequency: dB in magnitude mode, phase units (18 =
 // 180 degrees) otherwise, with the per-type half-turn correction. Always finite:
 // settings that would divide by zero or reach log(0) saturate at +-ResponseLimit.
+// At a grid frequency it gives exactly the value ComputeResponse stores there.
 double EvaluateBlock(const FilterBlock& block, double hz);
 constexpr double ResponseLimit = 1000.0;
 

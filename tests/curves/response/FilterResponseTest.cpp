@@ -304,6 +304,9 @@ TEST(FilterResponse, CachedCurveEqualsTheLiteralFormulaOverRandomBlocks)
         ComputeResponse(blk);
         ComputeResponseLiteral(literal);
         ExpectSameCurve(blk, literal);
+        // The point evaluator is the grid computation at any frequency.
+        for (int i = 0; i < GridPoints; i += 61)
+            ASSERT_EQ(EvaluateBlock(blk, GridFrequency(i)), blk.Response()[i]) << blk.Type << " point " << i;
     }
 }
 
