@@ -8,9 +8,6 @@
 #include "model/PresetFile.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -969,7 +966,6 @@ void LinkSession::UploadUnitPresets()
         return;
     FPresetCursor = 255;
     int used = 0;
-    const auto& flags = FUnitControl.GetPresetFlags();
     for (int k = 0; k < PresetSlotCount; ++k) {
         if (!FUnitControl.IsPresetUsed(k))
             continue;
@@ -977,7 +973,6 @@ void LinkSession::UploadUnitPresets()
             FPresetCursor = k + 1;
         ++used;
     }
-    Q_UNUSED(flags);
     if (used == 0) {
         FUi.ShowMessage(QStringLiteral("SID_INFO_NO_SAVE_EXIST"));
         return;

@@ -39,6 +39,12 @@ enum TransferState : int {
 // sequences, the level polling and the preset and unit files of the File
 // menu. It owns no widget: it reaches the window through LinkSessionUi, and
 // the window owns it. Everything runs on the UI thread.
+//
+// The window's part: build it with the model and a LinkFactory (production:
+// TransportLinks over the machine's TransportEnvironment, then Bind), route
+// the model's host calls SendCommand and GetDeviceId here, forward the scan
+// dialog's buttons to Scan(), call Scan().DialogClosed() should that dialog
+// close other than through the session, and CloseAllLinks() at shut-down.
 class LinkSession : public QObject, private ConnectScanHost {
     Q_OBJECT
 public:
