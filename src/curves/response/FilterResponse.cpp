@@ -184,7 +184,7 @@ template <bool Literal>
 // The per-point loop runs right after Qt has painted (see VectorState.h). The
 // AVX2 clone keeps our own arithmetic VEX-encoded; the cleared state keeps the
 // SSE-encoded libm calls fast in either clone.
-__attribute__((target_clones("avx2", "default")))
+MARLO_AVX2_CLONES
 void FillFromGrid(const PointContext& p, const FrequencyGrid& g, double* out)
 {
     ClearUpperVectorState();

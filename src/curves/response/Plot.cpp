@@ -69,7 +69,7 @@ namespace {
 // that the partial sums stay in the first-level cache while every curve is
 // read once; the additions per point happen in the same order as in a plain
 // loop over the curves, so the result is the same to the last bit.
-__attribute__((target_clones("avx2", "default")))
+MARLO_AVX2_CLONES
 void SumCurves(const double* const* curves, int count, double* total)
 {
     ClearUpperVectorState();

@@ -17,3 +17,11 @@ inline void ClearUpperVectorState()
 }
 
 } // namespace marlo
+
+// Per-point loops get an AVX2 clone, picked at run time, whose own arithmetic
+// is VEX-encoded; other machines run the plain version.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#define MARLO_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define MARLO_AVX2_CLONES
+#endif
