@@ -403,6 +403,9 @@ TEST(CurveBuilders, CrossoverCurvesFromTheStoredRecord)
     EXPECT_NEAR(CascadeAt(plot, false, 19, plot.Block(32).Freq), -3.023, 0.0015);
     EXPECT_EQ(w.canvases[3].markers.at(31).kind, 3);
     EXPECT_EQ(w.canvases[3].markers.at(32).kind, 2);
+    const auto& calls = w.canvases[3].calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "FFTDraw 33"), 2); // one total per builder
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "UpdateCurvePage"), 0);
     const auto& total = w.canvases[3].curves.at(Plot::TotalBlock).y;
     for (int i = 0; i < GridPoints; i += 97)
         EXPECT_NEAR(total[i], plot.Block(31).Response()[i] + plot.Block(32).Response()[i], 1e-9);
