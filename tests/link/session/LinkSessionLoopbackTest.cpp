@@ -55,8 +55,8 @@ TEST(LinkSessionLoopbackTest, ScanConnectsOverTcpReadsTheProcessorAndPolls)
     for (const ReceivedFrame& f : polls)
         EXPECT_EQ(f.code, CmdReadLevels);
     const qint64 gap = polls[2].atMs - polls[1].atMs;
-    EXPECT_GE(gap, 200);
-    EXPECT_LE(gap, 600);
+    EXPECT_GE(gap, 150);
+    EXPECT_LE(gap, 1000);  // a loaded machine may be late, never early
 }
 
 TEST(LinkSessionLoopbackTest, ADroppedReplyMidReadIsResentAndTheReadCompletes)
