@@ -28,6 +28,7 @@ public:
     static constexpr int PlotCount = 10;
     static constexpr int FirstGeqPlot = 8;
 
+    // `plots` (the window's ten plots, null entries allowed) must outlive the builders.
     CurveBuilders(std::span<Plot* const> plots, BandTableLookup bands, CrossoverLookup crossovers,
                   GeqLookup geq);
     // Crossovers and graphic EQ read from the parameter model, which must

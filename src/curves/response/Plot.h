@@ -33,6 +33,8 @@ public:
     Plot& operator=(const Plot&) = delete;
 
     PlotCanvas* Draw() const { return draw_; }
+    // Block i; an index outside 0..47 is taken as the nearest block. Copy a
+    // curve into a block through WritableResponse(), never past it.
     FilterBlock& Block(int i) { return *blocks_[Index(i)]; }
     const FilterBlock& Block(int i) const { return *blocks_[Index(i)]; }
 
