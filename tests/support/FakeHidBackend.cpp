@@ -21,9 +21,10 @@ struct FakeHidBackend::State {
   OutputHandler handler;
   bool writesBlocked = false;
 
+  // The newest device of that path (an unplugged one stays on record until it is plugged in again).
   std::shared_ptr<Device> Find(const QString& path) const {
-    for (const auto& d : devices)
-      if (d->spec.path == path) return d;
+    for (auto it = devices.rbegin(); it != devices.rend(); ++it)
+      if ((*it)->spec.path == path) return *it;
     return nullptr;
   }
 };
@@ -92,6 +93,10 @@ FakeHidBackend::~FakeHidBackend() {
 
 void FakeHidBackend::AddDevice(const DeviceSpec& spec) {
   std::lock_guard lock(FState->lock);
+  // Plugging a path in again replaces its unplugged record.
+  FState->devices.erase(std::remove_if(FState->devices.begin(), FState->devices.end(),
+                                       [&](const auto& d) { return d->spec.path == spec.path && !d->present; }),
+                        FState->devices.end());
   auto d = std::make_shared<State::Device>();
   d->spec = spec;
   FState->devices.push_back(d);
@@ -100,9 +105,6 @@ void FakeHidBackend::AddDevice(const DeviceSpec& spec) {
 void FakeHidBackend::Unplug(const QString& path) {
   std::lock_guard lock(FState->lock);
   if (auto d = FState->Find(path)) d->present = false;
-  FState->devices.erase(std::remove_if(FState->devices.begin(), FState->devices.end(),
-                                       [&](const auto& d) { return d->spec.path == path; }),
-                        FState->devices.end());
   FState->changed.notify_all();
 }
 
@@ -145,6 +147,7 @@ std::vector<HidDeviceInfo> FakeHidBackend::Enumerate(quint16 vendorId, quint16 p
   std::lock_guard lock(FState->lock);
   std::vector<HidDeviceInfo> out;
   for (const auto& d : FState->devices) {
+    if (!d->present) continue;
     // Zero means any, as with hid_enumerate.
     if ((vendorId == 0 || d->spec.vendorId == vendorId) && (productId == 0 || d->spec.productId == productId))
       out.push_back({d->spec.path, d->spec.vendorId, d->spec.productId});

@@ -32,7 +32,8 @@ public:
   ~FakeHidBackend() override;
 
   void AddDevice(const DeviceSpec& spec);
-  // The device leaves the enumeration; open handles fail from now on with ENODEV.
+  // The device leaves the enumeration; open handles fail from now on with ENODEV. Its record
+  // (written reports) stays until the path is added again.
   void Unplug(const QString& path);
   void SetOutputHandler(OutputHandler handler);
   // Queues one input report (data bytes, no report ID) for the device's reader.
