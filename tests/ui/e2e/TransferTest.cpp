@@ -1,0 +1,252 @@
+// Transfers started from the main window once it is online: the full read
+// after connecting, preset recall and store, the unit file both ways and the
+// preset file; each case runs in its own private network namespace.
+
+#include "LinkSession.h"
+#include "TfmNetwork.h"
+#include "TfmProcess.h"
+#include "e2e/EditorRig.h"
+#include "model/CommandCodes.h"
+#include "model/LUnitControl.h"
+#include "model/ParameterImage.h"
+#include "model/PresetFile.h"
+#include "model/UnitFile.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+using namespace marlo;
+using namespace marlo::test;
+
+namespace {
+
+constexpr int kHandshakeCount = 3;
+constexpr int kFullReadCount = 37;
+
+QByteArray ImageBytes(const ParameterImage &image)
+{
+    return QByteArray(reinterpret_cast<const char *>(image.Bytes.data()), int(image.Bytes.size()));
+}
+
+// A scene unlike the default one, in bytes the editor reads back.
+QByteArray SceneWithChanges()
+{
+    QByteArray scene = ImageBytes(DefaultImage);
+    for (int i = 20; i < 700; i += 37)
+        scene[i] = char(i & 0x7F);
+    return scene;
+}
+
+QByteArray Name14(const char *text)
+{
+    return QByteArray(text).leftJustified(14, ' ');
+}
+
+// The requests the fake received from `from` on, by code.
+int CountOf(const QList<int> &codes, int code, int from = 0)
+{
+    return int(std::count(codes.begin() + from, codes.end(), code));
+}
+
+// Starts the window and waits until the full read after the handshake has
+// ended and the level polling runs.
+void StartOnline(EditorRig &rig)
+{
+    rig.start();
+    ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
+    ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
+    ASSERT_TRUE(Await([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+}
+
+// Answers the named file dialog with `path`.
+void ChooseFile(EditorRig &rig, const char *dialog, const QString &path)
+{
+    rig.runner.script(dialog, [path](QDialog &d) {
+        static_cast<QFileDialog &>(d).selectFile(path);
+        return int(QDialog::Accepted);
+    });
+}
+
+TEST(EditorTransfers, TheFullReadFillsTheModelThenPollsTheMeters)
+{
+    EditorRig rig;
+    rig.fake.setSceneImage(SceneWithChanges());
+    rig.fake.setPreset(3, SceneWithChanges());
+    rig.fake.setPreset(7, ImageBytes(DefaultImage));
+    rig.fake.setPresetName(3, Name14("Live"));
+    rig.fake.setCurrentPreset(3);
+    StartOnline(rig);
+    ASSERT_TRUE(Await([&] { return CountOf(rig.codes(), CmdReadLevels) >= 3; }, 3000));
+
+    const QList<int> codes = rig.codes();
+    const int read = kHandshakeCount;
+    EXPECT_EQ(codes[read], CmdReadPresetFlags);
+    EXPECT_EQ(CountOf(codes.mid(read, kFullReadCount), CmdReadPresetName), 20);
+    EXPECT_EQ(CountOf(codes.mid(read, kFullReadCount), CmdReadSceneBlock), 15);
+    EXPECT_EQ(CountOf(codes.mid(read, kFullReadCount), CmdGetCurrentPreset), 1);
+    EXPECT_EQ(codes[read + kFullReadCount], CmdKeepAlive);
+    EXPECT_EQ(codes[read + kFullReadCount + 1], CmdReadLevels);
+
+    // The meters are asked about every 300 ms.
+    QList<qint64> levelTimes;
+    for (const ReceivedFrame &frame : rig.fake.received()) {
+        if (frame.code == CmdReadLevels)
+            levelTimes << frame.atMs;
+    }
+    for (int i = 1; i < levelTimes.size(); ++i) {
+        EXPECT_GE(levelTimes[i] - levelTimes[i - 1], 250);
+        EXPECT_LE(levelTimes[i] - levelTimes[i - 1], 450);
+    }
+
+    const QByteArray image = ImageBytes(rig.window->UnitControl().GetImage());
+    EXPECT_EQ(image.mid(2, 722).toHex(), rig.fake.sceneImage().mid(2, 722).toHex());
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_EQ(rig.window->UnitControl().IsPresetUsed(n - 1), rig.fake.isPresetUsed(n)) << n;
+    EXPECT_EQ(rig.window->Session().GetCurrentPreset(), 3);
+    EXPECT_TRUE(rig.window->Session().IsLevelPolling());
+    EXPECT_TRUE(rig.runner.messages.isEmpty());
+}
+
+TEST(EditorTransfers, RecallAndStoreReachTheProcessor)
+{
+    EditorRig rig;
+    rig.fake.setPreset(3, SceneWithChanges());
+    StartOnline(rig);
+
+    rig.fake.clearReceived();
+    rig.window->Session().RecallPreset(3);
+    ASSERT_TRUE(Await([&] { return rig.window->Session().IsLevelPolling() && !rig.window->Session().IsTransferRunning(); },
+                      5000));
+    EXPECT_EQ(rig.codes().value(0), CmdRecallPreset);
+    EXPECT_EQ(rig.fake.received().value(0).payload, QByteArray(1, 3));
+    EXPECT_EQ(CountOf(rig.codes(), CmdReadSceneBlock), 15);
+    EXPECT_EQ(rig.window->Session().GetCurrentPreset(), 3);
+    EXPECT_EQ(ImageBytes(rig.window->UnitControl().GetImage()).mid(2, 722).toHex(),
+              rig.fake.sceneImage().mid(2, 722).toHex());
+    EXPECT_FALSE(rig.window->fmProcess()->isVisible());
+
+    rig.fake.clearReceived();
+    rig.window->Session().StorePreset(4, Name14("Stored"));
+    ASSERT_TRUE(Await([&] { return rig.fake.isPresetUsed(5); }, 5000));
+    ASSERT_TRUE(Await([&] { return !rig.window->Session().IsTransferRunning(); }, 5000));
+    EXPECT_EQ(rig.codes().mid(0, 2), (QList<int>{CmdPresetName, CmdStorePreset}));
+    EXPECT_EQ(rig.fake.presetName(5), Name14("Stored"));
+    EXPECT_EQ(rig.label("lbPstNum"), "U05");
+    EXPECT_FALSE(rig.window->fmProcess()->isVisible());
+}
+
+TEST(EditorTransfers, AUnitFileGoesOutAndComesBack)
+{
+    EditorRig rig;
+    rig.fake.setPreset(3, SceneWithChanges());
+    rig.fake.setPreset(7, ImageBytes(DefaultImage));
+    StartOnline(rig);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("unit.unt");
+
+    ChooseFile(rig, "sdSaveUnit", path);
+    rig.window->menuItem("Upload")->trigger();
+    ASSERT_TRUE(Await([&] { return QFile::exists(path); }, 8000));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray file = written.readAll();
+    ASSERT_EQ(file.size(), 14514);
+    EXPECT_TRUE(file.startsWith("****MarloV020***"));
+    for (int slot = 1; slot <= 20; ++slot) {
+        SCOPED_TRACE(slot);
+        const QByteArray record = file.mid(UnitRecordsOffset + (slot - 1) * UnitRecordSize, UnitRecordSize);
+        EXPECT_TRUE(record.endsWith("\r\n"));
+        if (slot == 3 || slot == 7) {
+            EXPECT_EQ(quint8(record[0]), slot);
+            EXPECT_EQ(record.mid(1, 721).mid(2), rig.fake.presetStream(slot).left(721).mid(2));
+        } else {
+            EXPECT_EQ(record.left(722), QByteArray(722, 'd'));
+        }
+    }
+
+    rig.fake.clearReceived();
+    ChooseFile(rig, "odOpenUnit", path);
+    rig.window->menuItem("Download")->trigger();
+    ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdMcuReset); }, 10000));
+    const QList<ReceivedFrame> frames = rig.fake.received();
+    const QList<int> codes = rig.codes();
+    ASSERT_GE(codes.size(), 1 + 1 + 2 * 15 + 1);
+    EXPECT_EQ(codes.first(), CmdFactoryReset);
+    const int eeprom = int(codes.indexOf(CmdWriteEeprom));
+    ASSERT_GE(eeprom, 0);
+    // Address 1, 17 bytes of unit information.
+    EXPECT_EQ(frames[eeprom].payload.left(3).toHex(), "010011");
+    EXPECT_EQ(frames[eeprom].payload.size(), 3 + 17);
+    // Each used record as 15 numbered blocks for its preset (slot - 1).
+    QList<QPair<int, int>> blocks;
+    for (const ReceivedFrame &frame : frames) {
+        if (frame.code == CmdDownload && frame.payload.size() >= 2)
+            blocks << qMakePair(int(quint8(frame.payload.at(1))), int(quint8(frame.payload.at(0))));
+    }
+    QList<QPair<int, int>> expected;
+    for (int preset : {2, 6}) {
+        for (int block = 0; block < 15; ++block)
+            expected << qMakePair(preset, block);
+    }
+    EXPECT_EQ(blocks, expected);
+    EXPECT_EQ(codes.last(), CmdMcuReset);
+    // The processor restarts: the link closes.
+    EXPECT_TRUE(Await([&] { return !rig.online(); }, 5000));
+    EXPECT_TRUE(rig.fake.isPresetUsed(3));
+    EXPECT_TRUE(rig.fake.isPresetUsed(7));
+}
+
+TEST(EditorTransfers, APresetFileIsSentOnlyWhileConnected)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("scene.prs");
+    LUnitControl source;
+    {
+        // Values in range, or the file is refused.
+        source.SetGain(0, 200);
+        source.SetDelay(3, 960);
+        source.SetMute(5, 1);
+        ASSERT_TRUE(SavePresetFile(path, source).Ok());
+    }
+    const QByteArray scene = ImageBytes(source.GetImage());
+
+    for (bool online : {true, false}) {
+        SCOPED_TRACE(online);
+        EditorRig rig;
+        if (online) {
+            StartOnline(rig);
+        } else {
+            rig.start(false);
+            ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
+        }
+        rig.fake.clearReceived();
+        ChooseFile(rig, "odOpenPreset", path);
+        rig.window->menuItem("Open")->trigger();
+        // The file's commands, without the level polls and keep-alives around them.
+        const auto fileCodes = [&] {
+            QList<int> codes = rig.codes();
+            codes.removeAll(CmdReadLevels);
+            codes.removeAll(CmdKeepAlive);
+            return codes;
+        };
+        if (online) {
+            ASSERT_TRUE(Await([&] { return fileCodes().size() >= 185; }, 10000))
+                << fileCodes().size() << " requests, " << rig.runner.messages.join(", ").toStdString();
+            EXPECT_EQ(fileCodes().first(), CmdPresetName);
+            EXPECT_TRUE(rig.runner.shown.contains("fmProcess"));
+            // The next level reply ends the load.
+            EXPECT_TRUE(Await([&] { return !rig.window->fmProcess()->isVisible(); }, 3000));
+            EXPECT_EQ(fileCodes().size(), 185);
+        } else {
+            Settle(300);
+            EXPECT_EQ(rig.fake.receivedCount(), 0);
+            EXPECT_FALSE(rig.runner.shown.contains("fmProcess"));
+        }
+        EXPECT_EQ(ImageBytes(rig.window->UnitControl().GetImage()).mid(PresetBodyFirstImageByte, PresetBodySize),
+                  scene.mid(PresetBodyFirstImageByte, PresetBodySize));
+        EXPECT_TRUE(rig.runner.messages.isEmpty());
+    }
+}
+
+} // namespace
