@@ -49,6 +49,16 @@ int CountOf(const QList<int> &codes, int code, int from = 0)
     return int(std::count(codes.begin() + from, codes.end(), code));
 }
 
+QList<ReceivedFrame> WithoutPolls(const QList<ReceivedFrame> &frames)
+{
+    QList<ReceivedFrame> left;
+    for (const ReceivedFrame &frame : frames) {
+        if (frame.code != CmdReadLevels && frame.code != CmdKeepAlive)
+            left << frame;
+    }
+    return left;
+}
+
 // Starts the window and waits until the full read after the handshake has
 // ended and the level polling runs.
 void StartOnline(EditorRig &rig)
@@ -118,8 +128,11 @@ TEST(EditorTransfers, RecallAndStoreReachTheProcessor)
     rig.window->Session().RecallPreset(3);
     ASSERT_TRUE(Await([&] { return rig.window->Session().IsLevelPolling() && !rig.window->Session().IsTransferRunning(); },
                       5000));
-    EXPECT_EQ(rig.codes().value(0), CmdRecallPreset);
-    EXPECT_EQ(rig.fake.received().value(0).payload, QByteArray(1, 3));
+    // A level request already on its way may arrive first.
+    const QList<ReceivedFrame> recall = WithoutPolls(rig.fake.received());
+    ASSERT_FALSE(recall.isEmpty());
+    EXPECT_EQ(recall.first().code, CmdRecallPreset);
+    EXPECT_EQ(recall.first().payload, QByteArray(1, 3));
     EXPECT_EQ(CountOf(rig.codes(), CmdReadSceneBlock), 15);
     EXPECT_EQ(rig.window->Session().GetCurrentPreset(), 3);
     EXPECT_EQ(ImageBytes(rig.window->UnitControl().GetImage()).mid(2, 722).toHex(),
@@ -130,7 +143,10 @@ TEST(EditorTransfers, RecallAndStoreReachTheProcessor)
     rig.window->Session().StorePreset(4, Name14("Stored"));
     ASSERT_TRUE(Await([&] { return rig.fake.isPresetUsed(5); }, 5000));
     ASSERT_TRUE(Await([&] { return !rig.window->Session().IsTransferRunning(); }, 5000));
-    EXPECT_EQ(rig.codes().mid(0, 2), (QList<int>{CmdPresetName, CmdStorePreset}));
+    const QList<ReceivedFrame> store = WithoutPolls(rig.fake.received());
+    ASSERT_GE(store.size(), 2);
+    EXPECT_EQ(store[0].code, CmdPresetName);
+    EXPECT_EQ(store[1].code, CmdStorePreset);
     EXPECT_EQ(rig.fake.presetName(5), Name14("Stored"));
     EXPECT_EQ(rig.label("lbPstNum"), "U05");
     EXPECT_FALSE(rig.window->fmProcess()->isVisible());
@@ -169,8 +185,10 @@ TEST(EditorTransfers, AUnitFileGoesOutAndComesBack)
     ChooseFile(rig, "odOpenUnit", path);
     rig.window->menuItem("Download")->trigger();
     ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdMcuReset); }, 10000));
-    const QList<ReceivedFrame> frames = rig.fake.received();
-    const QList<int> codes = rig.codes();
+    const QList<ReceivedFrame> frames = WithoutPolls(rig.fake.received());
+    QList<int> codes;
+    for (const ReceivedFrame &frame : frames)
+        codes << frame.code;
     ASSERT_GE(codes.size(), 1 + 1 + 2 * 15 + 1);
     EXPECT_EQ(codes.first(), CmdFactoryReset);
     const int eeprom = int(codes.indexOf(CmdWriteEeprom));
