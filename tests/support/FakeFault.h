@@ -19,6 +19,7 @@ namespace marlo {
 struct FakeFault {
     // Listed in the order in which they act on one reply.
     enum class Action {
+        ReplacePayload,  // reply payload replaced by `bytes` (code and source kept)
         PayloadSize,     // reply payload cut or padded to `size` bytes
         ForeignSource,   // reply carries source `sourceId` (check byte kept right)
         Corrupt,         // reply byte `byteIndex` (negative: from the end) XOR `mask`
@@ -69,6 +70,13 @@ struct FakeFault {
     {
         FakeFault f = make(Action::ForeignSource);
         f.sourceId = id;
+        return f;
+    }
+    // E.g. a block number of 15, a name index of 20, NaN levels.
+    static FakeFault replacePayload(const QByteArray& payload)
+    {
+        FakeFault f = make(Action::ReplacePayload);
+        f.bytes = payload;
         return f;
     }
     static FakeFault payloadSize(int bytes)

@@ -578,13 +578,14 @@ void FakeProcessor::handle(const ReceivedFrame& request)
     const FakeFault* closeBy = nullptr;
     for (const FakeFault& f : std::as_const(fired)) {
         switch (f.action) {
+        case FakeFault::Action::ReplacePayload:
         case FakeFault::Action::PayloadSize:
             if (!reply.isEmpty()) {
                 const LCmd parsed(reply, FrameMode::Framed);
-                const std::uint8_t source = byteAt(reply, 2);
-                reply = frame(parsed.GetCode(), fixed(parsed.GetPayload(), f.size, Filler));
-                reply[2] = static_cast<char>(source);
-                reply[reply.size() - 1] = static_cast<char>(byteAt(reply, reply.size() - 1) ^ m_deviceId ^ source);
+                const QByteArray payload = f.action == FakeFault::Action::ReplacePayload
+                                               ? f.bytes
+                                               : fixed(parsed.GetPayload(), f.size, Filler);
+                reply = frame(parsed.GetCode(), payload);
             }
             break;
         case FakeFault::Action::ForeignSource:
