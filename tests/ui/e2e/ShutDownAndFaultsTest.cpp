@@ -1,0 +1,158 @@
+// Leaving the editor, setting the lock password, and a processor that
+// misbehaves during transfers; each case in its own private network namespace.
+
+#include "LinkSession.h"
+#include "TfmExit.h"
+#include "TfmLockSetup.h"
+#include "TfmNetwork.h"
+#include "TfmProcess.h"
+#include "e2e/EditorRig.h"
+#include "model/CommandCodes.h"
+#include "model/UnitFile.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace marlo;
+using namespace marlo::test;
+
+namespace {
+
+void StartOnline(EditorRig &rig)
+{
+    rig.start();
+    ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
+    ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
+}
+
+TEST(EditorLeaves, ClosingAfterConfirmationClosesTheLinkAndSendsNothing)
+{
+    EditorRig rig;
+    StartOnline(rig);
+    QSignalSpy dropped(&rig.server, &FakeTcpServer::clientDisconnected);
+    QSignalSpy quit(rig.window.get(), &TfmMain::quitRequested);
+
+    rig.window->close();
+    ASSERT_TRUE(rig.window->fmExit()->isVisible());
+    rig.fake.clearReceived();
+    rig.window->fmExit()->btnOKClick();
+    EXPECT_EQ(quit.count(), 1);
+    EXPECT_FALSE(rig.window->isVisible());
+    EXPECT_TRUE(dropped.count() > 0 || dropped.wait(3000));
+    Settle(300);
+    // A level request already on the wire may still arrive; nothing else does.
+    for (const ReceivedFrame &frame : rig.fake.received())
+        EXPECT_EQ(frame.code, CmdReadLevels);
+    EXPECT_LE(rig.fake.receivedCount(), 1);
+}
+
+TEST(EditorLeaves, ANewLockPasswordLeavesBeforeTheLinkCloses)
+{
+    EditorRig rig;
+    rig.runner.script("fmLockSetup", [](QDialog &dialog) {
+        dialog.show();
+        auto &setup = static_cast<TfmLockSetup &>(dialog);
+        setup.edName()->setText("ab");
+        setup.RzBmpButton1Click();
+        return int(QDialog::Accepted);
+    });
+    StartOnline(rig);
+    rig.window->menuItem("Lock")->trigger();
+    ASSERT_TRUE(Await([&] { return !rig.online(); }, 8000));
+    bool sent = false;
+    for (const ReceivedFrame &frame : rig.fake.received())
+        sent |= frame.code == CmdSetLock && frame.payload == QByteArray("ab\0\0", 4);
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(rig.fake.isLocked());
+    EXPECT_EQ(rig.fake.password(), QByteArray("ab\0\0", 4));
+    EXPECT_FALSE(rig.window->fmLockSetup()->isVisible());
+}
+
+TEST(EditorLeaves, LockSetupOfflineSaysConnectFirst)
+{
+    EditorRig rig;
+    rig.runner.script("fmLockSetup", [](QDialog &dialog) {
+        dialog.show();
+        static_cast<TfmLockSetup &>(dialog).RzBmpButton1Click();
+        return int(QDialog::Rejected);
+    });
+    rig.start(false);
+    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
+    rig.window->menuItem("Lock")->trigger();
+    ASSERT_TRUE(Await([&] { return !rig.runner.messages.isEmpty(); }, 1000));
+    EXPECT_EQ(rig.runner.messages, QStringList{"You Must Connect First !!"});
+}
+
+TEST(EditorTransferFaults, AFactoryResetIsFollowedByAFullRead)
+{
+    EditorRig rig;
+    StartOnline(rig);
+    rig.fake.clearReceived();
+    rig.window->Session().StartFactoryReset();
+    ASSERT_TRUE(Await([&] { return rig.window->Session().IsLevelPolling() && !rig.window->Session().IsTransferRunning(); },
+                      8000));
+    const QList<std::uint8_t> codes = rig.fake.receivedCodes();
+    const qsizetype reset = codes.indexOf(CmdFactoryReset);
+    ASSERT_GE(reset, 0);
+    EXPECT_EQ(codes.indexOf(CmdReadPresetFlags, reset), reset + 1);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), CmdReadSceneBlock), 15);
+    EXPECT_FALSE(rig.window->fmProcess()->isVisible());
+}
+
+// Whatever goes wrong during a read, the editor never stays behind a
+// progress dialog that nothing closes.
+TEST(EditorTransferFaults, NoFaultDuringTheReadLeavesTheProgressDialogOpen)
+{
+    struct Case
+    {
+        const char *name;
+        FakeFault fault;
+    };
+    const Case cases[] = {
+        {"a dropped block reply", FakeFault::drop().onCode(CmdReadSceneBlock).nth(5)},
+        {"a short block", FakeFault::payloadSize(20).onCode(CmdReadSceneBlock).nth(3)},
+        {"a name index of 25", FakeFault::corrupt(6, 25 ^ 3).onCode(CmdReadPresetName).nth(3)},
+        {"the connection closed mid-read", FakeFault::closeConnection(4).onCode(CmdReadSceneBlock).nth(6)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorRig rig;
+        rig.fake.inject(c.fault);
+        rig.start();
+        ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdReadPresetName); }, 5000));
+        // Either the read recovers and polling starts, or the link is given up
+        // and the scan dialog says so; in both cases the progress dialog goes.
+        ASSERT_TRUE(Await([&] {
+            return (rig.window->Session().IsLevelPolling() && !rig.window->Session().IsTransferRunning()) ||
+                   rig.window->fmNetwork()->ScanText() == "Link Broken" ||
+                   rig.window->fmNetwork()->ScanText() == "No Device found.";
+        }, 30000));
+        EXPECT_TRUE(Await([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+    }
+}
+
+TEST(EditorTransferFaults, AConnectionLostDuringADownloadEndsIt)
+{
+    EditorRig rig;
+    rig.fake.setPreset(3, QByteArray(724, '\0'));
+    StartOnline(rig);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("unit.unt");
+    ASSERT_TRUE(WriteUnitFile(path, rig.window->UnitControl()).Ok());
+
+    rig.fake.inject(FakeFault::closeConnection(0).onCode(CmdDownload).nth(4));
+    rig.runner.script("odOpenUnit", [path](QDialog &dialog) {
+        static_cast<QFileDialog &>(dialog).selectFile(path);
+        return int(QDialog::Accepted);
+    });
+    rig.window->menuItem("Download")->trigger();
+    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "Link Broken"; }, 30000));
+    EXPECT_FALSE(rig.online());
+    EXPECT_FALSE(rig.window->Session().IsTransferRunning());
+    EXPECT_TRUE(Await([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+}
+
+} // namespace
