@@ -138,6 +138,8 @@ void TfmNetworkSetup::setEditsEnabled(bool enabled)
         edit->setEnabled(enabled);
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, enabled ? this->palette().color(QPalette::Base) : kDisabledColour);
+        // The values stay readable on the grey of a locked box.
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
         edit->setPalette(palette);
     }
 }
