@@ -8,6 +8,7 @@
 #include "support/FakeHidEndpoint.h"
 #include "support/FakePtyEndpoint.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -187,6 +188,44 @@ TEST(EditorConnects, OverUsbFirstWhenTheDeviceIsPresent)
     EXPECT_EQ(rig.label("lbConInterface"), "USB");
     EXPECT_EQ(rig.window->fmNetwork()->StepText(), "1/1");
     ExpectHandshakeTo(rig.fake, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(EditorConnects, AnAddressSetWhileOfflineIsWhereTheNextScanLooks)
+{
+    EditorRig rig;
+    ASSERT_TRUE(rig.server.listen(QHostAddress::LocalHost, kProcessorPort));
+    rig.runner.script("fmNetworkSetup", [](QDialog &dialog) {
+        dialog.show();
+        const char *octets[] = {"127", "0", "0", "1"};
+        for (int i = 0; i < 4; ++i)
+            dialog.findChild<QLineEdit *>(QStringLiteral("edIp%1").arg(i + 1))->setText(octets[i]);
+        dialog.findChild<QPushButton *>("bnSet")->click();
+        return dialog.result();
+    });
+    rig.start(false);
+    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
+    rig.window->fmNetwork()->findChild<QPushButton *>("btnId")->click();
+    EXPECT_EQ(rig.label("lbShowIp"), "IP : 127.0.0.1");
+    rig.window->fmNetwork()->findChild<QPushButton *>("btnOK")->click();
+    ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
+    EXPECT_EQ(rig.env.requested.last(), "127.0.0.1:9761");
+}
+
+TEST(EditorConnects, CaptionsFollowTheConnectionInBothLanguages)
+{
+    EditorRig rig;
+    rig.start();
+    ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
+    EXPECT_EQ(rig.window->menuItem("Connected")->text(), "Disconnect");
+    rig.window->menuItem("ChineseSimplified")->trigger();
+    EXPECT_EQ(rig.label("rzbMenuLink"), "已连机");
+    EXPECT_EQ(rig.window->menuItem("Connected")->text(), "断开机器");
+    rig.window->menuItem("English")->trigger();
+    EXPECT_EQ(rig.label("rzbMenuLink"), "OnLine");
 }
 
 } // namespace
