@@ -275,7 +275,8 @@ TEST(FakeTcpServer, ServesOneClientOnLoopback)
     FakeProcessor fake;
     FakeTcpServer server(fake);
     ASSERT_TRUE(server.listen());
-    fake.inject(FakeFault::split(3, 50).onCode(CmdIdentify));
+    // Long enough a pause that the client reads the two parts apart even on a busy machine.
+    fake.inject(FakeFault::split(3, 200).onCode(CmdIdentify));
     fake.inject(FakeFault::closeConnection().onCode(CmdReadSceneBlock));
 
     QTcpSocket client;
