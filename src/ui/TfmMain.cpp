@@ -1,11 +1,7 @@
 #include "TfmMain.h"
 
-#include "ModalRunner.h"
-#include "model/Constants.h"
 #include "LinkSession.h"
-#include "TransportLinks.h"
-#include "model/DeviceText.h"
-#include "model/LUnitControl.h"
+#include "ModalRunner.h"
 #include "TfmExit.h"
 #include "TfmHidData.h"
 #include "TfmInformation.h"
@@ -14,6 +10,10 @@
 #include "TfmNetwork.h"
 #include "TfmNetworkSetup.h"
 #include "TfmProcess.h"
+#include "TransportLinks.h"
+#include "model/Constants.h"
+#include "model/DeviceText.h"
+#include "model/LUnitControl.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
