@@ -325,3 +325,37 @@ TEST_F(MainWindowFixture, AChangedCurveIsMarkedInEveryViewOfItsKind)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowFixture, FileCommandsThatNeedTheProcessorSayConnectFirst)
+{
+    for (const char *item : {"Upload", "Download"}) {
+        SCOPED_TRACE(item);
+        runner.shown.clear();
+        window.menuItem(item)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(runner.shown, QStringList{"fmInformation"});
+        EXPECT_EQ(window.fmInformation()->lbMessage()->text(), "You Must Connect First !!");
+    }
+}
+
+TEST_F(MainWindowFixture, SaveWritesThePresetFileWithoutAProcessor)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("scene.prs");
+    runner.script("sdSavePreset", [&](QDialog &dialog) {
+        static_cast<QFileDialog &>(dialog).selectFile(path);
+        return int(QDialog::Accepted);
+    });
+    window.menuItem("Save")->trigger();
+    QCoreApplication::processEvents();
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_EQ(bytes.size(), 728);
+    EXPECT_TRUE(bytes.startsWith("****MarloV020***"));
+    EXPECT_EQ(runner.shown, QStringList{"sdSavePreset"});
+}
+
+} // namespace
