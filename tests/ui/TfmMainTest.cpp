@@ -5,6 +5,7 @@
 #include "TfmHidData.h"
 #include "TfmInformation.h"
 #include "TfmMain.h"
+#include "TfmNetwork.h"
 #include "TfmProcess.h"
 
 #include <QAction>
@@ -356,6 +357,26 @@ TEST_F(MainWindowFixture, SaveWritesThePresetFileWithoutAProcessor)
     EXPECT_EQ(bytes.size(), 728);
     EXPECT_TRUE(bytes.startsWith("****MarloV020***"));
     EXPECT_EQ(runner.shown, QStringList{"sdSavePreset"});
+}
+
+} // namespace
+
+namespace {
+
+// The machine here is inert: the scan notes where it would connect and
+// reaches nothing.
+TEST_F(MainWindowFixture, TheLinkButtonOpensTheConnectDialogOnTheNetworkStep)
+{
+    window.findChild<QToolButton *>("rzbMenuLink")->click();
+    EXPECT_EQ(runner.shown, QStringList{"fmNetwork"});
+    EXPECT_EQ(window.fmNetwork()->ScanText(), "Scan Ethernet");
+    EXPECT_EQ(window.fmNetwork()->StepText(), "1/1");
+    EXPECT_FALSE(window.fmNetwork()->ButtonsEnabled());
+    EXPECT_FALSE(window.findChild<QToolButton *>("rzbMenuLink")->isEnabled());
+    EXPECT_EQ(window.menuItem("Connected")->text(), "Disconnect");
+    // Leaving for demo mode gives the link button back.
+    window.Session().Scan().btnExitClick();
+    EXPECT_TRUE(window.findChild<QToolButton *>("rzbMenuLink")->isEnabled());
 }
 
 } // namespace
