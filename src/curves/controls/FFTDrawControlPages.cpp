@@ -1,0 +1,207 @@
+// The full repaint, the curves on the plot page and the copy to the screen.
+#include "FFTDrawControl.h"
+#include "PlotPainting.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace marlo {
+
+using namespace plotpainting;
+
+// ------------------------------------------------------------------ drawing
+
+void FFTDrawControl::Paint()
+{
+    if (width() != FLastWidth || height() != FLastHeight) {
+        FLastWidth = width();
+        FLastHeight = height();
+        ResizePaintPage();
+    }
+    Redraw();
+    FFullPaintPending = false;
+    update();
+    emit painted();
+}
+
+void FFTDrawControl::Invalidate()
+{
+    FFullPaintPending = true;
+    update();
+}
+
+void FFTDrawControl::Redraw()
+{
+    DrawPlotsAndLabels();
+    DrawTitles();
+}
+
+void FFTDrawControl::DrawPlotsAndLabels()
+{
+    DrawAllPlots();
+    DrawXAxisLabels();
+    DrawYAxisLabels();
+    UpdatePaintPage(FPlotPage);
+}
+
+void FFTDrawControl::DrawPlotsAndLabelsNoUpdate()
+{
+    DrawAllPlots();
+    DrawXAxisLabels();
+    DrawYAxisLabels();
+}
+
+void FFTDrawControl::DrawAllPlots()
+{
+    if (!controlVisible() || FPlotPage.Bitmap.isNull())
+        return;
+    FPlotPage.ClearPage(FColor);
+    DrawGrid();
+    DrawTicks();
+    DrawAxis();
+    for (const TPlotListMember *m = FPlotList->Head; m; m = m->Next)
+        DrawOnePlot(m);
+}
+
+void FFTDrawControl::DrawOnePlot(const TPlotListMember *curve)
+{
+    if (!controlVisible() || !curve || curve->NumPoints <= 0 || FPlotPage.Bitmap.isNull())
+        return;
+    const double w = GetPlotWidth();
+    const double h = GetPlotHeight();
+    QPainter p(&FPlotPage.Bitmap);
+    const QColor colour = curve->PlotColor;
+    p.setPen(QPen(colour, 2));
+    const bool filled = curve->PlotStyle == TMyPlotStyle::FilledPoints ||
+                        curve->PlotStyle == TMyPlotStyle::LineFilledPoints;
+    p.setBrush(filled ? colour : FColor);
+    const bool line = curve->PlotStyle == TMyPlotStyle::Line ||
+                      curve->PlotStyle == TMyPlotStyle::LineFilledPoints ||
+                      curve->PlotStyle == TMyPlotStyle::LineHollowPoints;
+    const bool points = curve->PlotStyle != TMyPlotStyle::Line;
+    const int s = FPointSize;
+
+    // A point far outside the page is only moved to; the next visible point
+    // is joined from there. Such points are clamped to a distance the line
+    // drawing handles, and points that are not finite leave the pen nowhere,
+    // so no huge or invalid value reaches an integer conversion.
+    auto usable = [&](double px, double py) {
+        return px >= -2 * w && px < 3 * w && py >= -2 * h && py < 3 * h;
+    };
+    auto far = [](double v) { return int(std::clamp(v, -1.0e6, 1.0e6)); };
+    std::vector<QPoint> run;
+    run.reserve(std::size_t(curve->NumPoints) + 1);
+    auto flush = [&] {
+        if (line && run.size() > 1)
+            p.drawPolyline(run.data(), int(run.size()));
+        run.clear();
+    };
+    {
+        const double px = FFTScreenX(curve->X[0]);
+        const double py = FFTScreenY(curve->Y[0]);
+        if (std::isfinite(px) && std::isfinite(py))
+            run.emplace_back(far(px), far(py));
+    }
+    for (int i = 0; i < curve->NumPoints; ++i) {
+        const double px = FFTScreenX(curve->X[i]);
+        const double py = FFTScreenY(curve->Y[i]);
+        if (!std::isfinite(px) || !std::isfinite(py)) {
+            flush();
+            continue;
+        }
+        if (!usable(px, py)) {
+            flush();
+            run.emplace_back(far(px), far(py));
+            continue;
+        }
+        const QPoint pt(trunc(px), trunc(py));
+        // Several grid points share a pixel; joining a point to itself draws
+        // nothing, so repeats are left out of the polyline.
+        if (line && (run.empty() || run.back() != pt))
+            run.push_back(pt);
+        if (points) {
+            p.drawRect(gdiRect(pt.x() - s, pt.y() - s, pt.x() + s, pt.y() + s));
+            if (line) {
+                flush();
+                run.push_back(pt);
+            }
+        }
+    }
+    flush();
+    FPlotPenWidth = 2;
+}
+
+void FFTDrawControl::copyToScreen(const TPaintPage &page)
+{
+    if (FScreen.size() != size()) {
+        QImage fresh(size(), QImage::Format_RGB32);
+        fresh.fill(FColor);
+        if (!FScreen.isNull()) {
+            QPainter p(&fresh);
+            p.drawImage(0, 0, FScreen);
+        }
+        FScreen = fresh;
+    }
+    if (page.Bitmap.isNull() || page.ScreenRect.isEmpty())
+        return;
+    QPainter p(&FScreen);
+    p.drawImage(page.ScreenRect.topLeft(), page.Bitmap);
+    if (&page == &FPlotPage) {
+        // The overlays are composed from their stored state onto a fresh copy
+        // of the page at every update, so each appears exactly once.
+        p.setClipRect(page.ScreenRect);
+        p.translate(page.ScreenRect.topLeft());
+        paintOverlays(p);
+        FPlotPenWidth = 1;
+    }
+    update(page.ScreenRect);
+}
+
+void FFTDrawControl::UpdatePaintPage(TPaintPage &page) { copyToScreen(page); }
+
+void FFTDrawControl::RedrawScreen()
+{
+    if (FShowXLabel)
+        UpdatePaintPage(FXLabelPage);
+    if (FShowXTitle)
+        UpdatePaintPage(FXTitlePage);
+    if (FShowYLabel)
+        UpdatePaintPage(FYLabelPage);
+    if (FShowYTitle)
+        UpdatePaintPage(FYTitlePage);
+    if (FShowPlotTitle)
+        UpdatePaintPage(FPlotTitlePage);
+    UpdatePaintPage(FRightMarginPage);
+    UpdatePaintPage(FPlotPage);
+}
+
+void FFTDrawControl::ClearPlot()
+{
+    if (FShowXLabel)
+        FXLabelPage.ClearPage(FColor);
+    if (FShowXTitle)
+        FXTitlePage.ClearPage(FColor);
+    if (FShowYLabel)
+        FYLabelPage.ClearPage(FColor);
+    if (FShowYTitle)
+        FYTitlePage.ClearPage(FColor);
+    if (FShowPlotTitle)
+        FPlotTitlePage.ClearPage(FColor);
+    FRightMarginPage.ClearPage(FColor);
+    FPlotPage.ClearPage(FColor);
+}
+
+void FFTDrawControl::paintEvent(QPaintEvent *event)
+{
+    if (FFullPaintPending || width() != FLastWidth || height() != FLastHeight)
+        Paint();
+    QPainter p(this);
+    if (FScreen.isNull())
+        p.fillRect(event->rect(), FColor);
+    else
+        p.drawImage(event->rect(), FScreen, event->rect());
+}
+
+} // namespace marlo

@@ -1,0 +1,308 @@
+// Property setters: each says how much of the plot a change redraws.
+#include "FFTDrawControl.h"
+#include "PlotPainting.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace marlo {
+
+using namespace plotpainting;
+
+// --------------------------------------------------------------- properties
+
+void FFTDrawControl::redrawIfAuto()
+{
+    if (FAutoRedraw)
+        DrawPlotsAndLabels();
+}
+
+void FFTDrawControl::fullRedrawIfAuto()
+{
+    if (FAutoRedraw)
+        Redraw();
+}
+
+void FFTDrawControl::layoutAndFullRedraw()
+{
+    ResizePaintPage();
+    fullRedrawIfAuto();
+}
+
+void FFTDrawControl::SetAutoRedraw(bool v)
+{
+    FAutoRedraw = v;
+    if (v)
+        Redraw();
+}
+
+void FFTDrawControl::SetAxisColor(const QColor &c)
+{
+    FAxisColor = c;
+    DrawAxis();
+}
+
+void FFTDrawControl::SetAxisStyle(TMyAxisStyle s)
+{
+    FAxisStyle = s;
+    redrawIfAuto();
+}
+
+void FFTDrawControl::SetXAxisFormat(TMyAxisFormat f)
+{
+    FXAxisFormat = f;
+    FindXMaxMin();
+    if (f == TMyAxisFormat::Log) {
+        if (FXMax <= 0) {
+            FXMin = 1;
+            FXMax = 10;
+        } else if (FXMin <= 0) {
+            FXMin = FXMax * 0.1;
+        }
+        FLogXMax = std::log10(FXMax);
+        FLogXMin = std::log10(FXMin);
+        if (FLogXMax == FLogXMin)
+            FLogXMax = FLogXMin + 1;
+    }
+    redrawIfAuto();
+}
+
+void FFTDrawControl::SetYAxisFormat(TMyAxisFormat f)
+{
+    FYAxisFormat = f;
+    FindYMaxMin();
+    if (f == TMyAxisFormat::Log) {
+        if (FYMax <= 0) {
+            FYMin = 1;
+            FYMax = 10;
+        } else if (FYMin <= 0) {
+            FYMin = FYMax * 0.1;
+        }
+        FLogYMax = std::log10(FYMax);
+        FLogYMin = std::log10(FYMin);
+        if (FLogYMax == FLogYMin)
+            FLogYMax = FLogYMin + 1;
+    }
+    redrawIfAuto();
+}
+
+void FFTDrawControl::SetShowXLabel(bool v)
+{
+    FShowXLabel = v;
+    layoutAndFullRedraw();
+}
+void FFTDrawControl::SetShowYLabel(bool v)
+{
+    FShowYLabel = v;
+    layoutAndFullRedraw();
+}
+void FFTDrawControl::SetShowXTitle(bool v)
+{
+    FShowXTitle = v;
+    layoutAndFullRedraw();
+}
+void FFTDrawControl::SetShowYTitle(bool v)
+{
+    FShowYTitle = v;
+    layoutAndFullRedraw();
+}
+void FFTDrawControl::SetShowPlotTitle(bool v)
+{
+    FShowPlotTitle = v;
+    layoutAndFullRedraw();
+}
+void FFTDrawControl::SetXLabelFormat(TStringFloatFormat f)
+{
+    FXLabelFormat = f;
+    SetShowXLabel(FShowXLabel);
+}
+void FFTDrawControl::SetXLabelPrecision(int v)
+{
+    FXLabelPrecision = v;
+    SetShowXLabel(FShowXLabel);
+}
+void FFTDrawControl::SetXLabelDigits(int v)
+{
+    FXLabelDigits = v;
+    SetShowXLabel(FShowXLabel);
+}
+void FFTDrawControl::SetYLabelFormat(TStringFloatFormat f)
+{
+    FYLabelFormat = f;
+    SetShowYLabel(FShowYLabel);
+}
+void FFTDrawControl::SetYLabelPrecision(int v)
+{
+    FYLabelPrecision = v;
+    SetShowYLabel(FShowYLabel);
+}
+void FFTDrawControl::SetYLabelDigits(int v)
+{
+    FYLabelDigits = v;
+    SetShowYLabel(FShowYLabel);
+}
+
+void FFTDrawControl::SetShowCoordinates(bool v)
+{
+    FShowCoordinates = v;
+    if (controlVisible() && FAutoRedraw) {
+        FMouseCoordPage.ClearPage(FColor);
+        copyToScreen(FMouseCoordPage);
+        DrawAllPlots();
+    }
+}
+
+void FFTDrawControl::SetYAutoScale(bool v)
+{
+    FYAutoScale = v;
+    FindYMaxMin();
+    redrawIfAuto();
+}
+
+void FFTDrawControl::SetXAutoScale(bool v)
+{
+    FXAutoScale = v;
+    FindXMaxMin();
+    redrawIfAuto();
+}
+
+void FFTDrawControl::SetYMax(double v)
+{
+    FYMax = v;
+    CompareMaxMin();
+    CalculateLogMaxMin();
+    redrawIfAuto();
+}
+void FFTDrawControl::SetYMin(double v)
+{
+    FYMin = v;
+    CompareMaxMin();
+    CalculateLogMaxMin();
+    redrawIfAuto();
+}
+void FFTDrawControl::SetXMax(double v)
+{
+    FXMax = v;
+    CompareMaxMin();
+    CalculateLogMaxMin();
+    redrawIfAuto();
+}
+void FFTDrawControl::SetXMin(double v)
+{
+    FXMin = v;
+    CompareMaxMin();
+    CalculateLogMaxMin();
+    redrawIfAuto();
+}
+
+void FFTDrawControl::SetPointSize(int v)
+{
+    FPointSize = v <= 0 ? 1 : (v > 10 ? 10 : v);
+    if (FAutoRedraw)
+        DrawAllPlots();
+}
+
+void FFTDrawControl::SetShowHorzGrid(bool v)
+{
+    FShowHorzGrid = v;
+    if (FAutoRedraw)
+        DrawAllPlots();
+}
+void FFTDrawControl::SetShowVertGrid(bool v)
+{
+    FShowVertGrid = v;
+    if (FAutoRedraw)
+        DrawAllPlots();
+}
+void FFTDrawControl::SetShowHorzTicks(bool v)
+{
+    FShowHorzTicks = v;
+    if (FAutoRedraw)
+        DrawAllPlots();
+}
+void FFTDrawControl::SetShowVertTicks(bool v)
+{
+    FShowVertTicks = v;
+    if (FAutoRedraw)
+        DrawAllPlots();
+}
+void FFTDrawControl::SetGridColor(const QColor &c)
+{
+    FGridColor = c;
+    if (FAutoRedraw)
+        DrawAllPlots();
+}
+
+void FFTDrawControl::SetVertTickLength(int v)
+{
+    FVertTickLength = std::clamp(v, 0, std::max(0, height()));
+    if (FAutoRedraw)
+        DrawAllPlots();
+}
+
+void FFTDrawControl::SetHorzTickLength(int v)
+{
+    FHorzTickLength = std::clamp(v, 0, std::max(0, width()));
+    if (FAutoRedraw)
+        DrawAllPlots();
+}
+
+void FFTDrawControl::SetNumHorzGrid(int v)
+{
+    FNumHorzGrid = std::max(0, v);
+    redrawIfAuto();
+}
+
+void FFTDrawControl::SetNumVertGrid(int v)
+{
+    FNumVertGrid = std::max(0, v);
+    redrawIfAuto();
+}
+
+void FFTDrawControl::SetXTitle(const QString &t)
+{
+    FXTitle = t;
+    if (FAutoRedraw)
+        DrawTitles();
+}
+
+void FFTDrawControl::SetPlotTitle(const QString &t)
+{
+    FPlotTitle = t;
+    if (FAutoRedraw)
+        DrawTitles();
+}
+
+void FFTDrawControl::SetYTitle(const QString &t)
+{
+    FYTitle = t;
+    ResizePaintPage();
+    if (FAutoRedraw)
+        DrawTitles();
+}
+
+void FFTDrawControl::SetPlotTitleFont(const PlotFont &f)
+{
+    FPlotTitleFont = f;
+    layoutAndFullRedraw();
+}
+void FFTDrawControl::SetAxisTitleFont(const PlotFont &f)
+{
+    FAxisTitleFont = f;
+    layoutAndFullRedraw();
+}
+void FFTDrawControl::SetAxisLabelFont(const PlotFont &f)
+{
+    FAxisLabelFont = f;
+    layoutAndFullRedraw();
+}
+void FFTDrawControl::SetMouseCoordFont(const PlotFont &f)
+{
+    FMouseCoordFont = f;
+    ResizePaintPage();
+    redrawIfAuto();
+}
+
+void FFTDrawControl::Change() { emit changed(); }
+
+} // namespace marlo
