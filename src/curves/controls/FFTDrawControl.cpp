@@ -12,51 +12,13 @@ FFTDrawControl::FFTDrawControl(QWidget *parent) : QWidget(parent), FPlotList(std
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(500, 250);
-    setProperties();
-}
-
-FFTDrawControl::~FFTDrawControl() = default;
-
-void FFTDrawControl::setProperties()
-{
-    FAutoRedraw = true;
-    FAxisColor = QColor(0, 140, 0);
-    FAxisStyle = TMyAxisStyle::CenteredBox;
-    FXAxisFormat = FYAxisFormat = TMyAxisFormat::Linear;
-    FShowXLabel = FShowYLabel = true;
-    FYAutoScale = FXAutoScale = true;
-    FYMax = 18.0;
-    FYMin = -18.0;
-    FXMax = 4130.0;
-    FXMin = 1030.0;
-    FShowCoordinates = true;
-    FYLabelPrecision = 5;
-    FXLabelPrecision = FXLabelDigits = FYLabelDigits = 4;
-    FPointSize = 2;
-    FMouseControl = true;
-    FShowVertGrid = FShowHorzGrid = FShowVertTicks = FShowHorzTicks = true;
-    FVertTickLength = FHorzTickLength = 0;
-    FNumVertGrid = 10;
-    FNumHorzGrid = 11;
-    FGridColor = QColor(0, 72, 0);
-    FShowXTitle = FShowYTitle = FShowPlotTitle = false;
-    FXTitle = QStringLiteral("Frequency ");
-    FYTitle = QStringLiteral("dB");
-    FPlotTitle = QStringLiteral("Frequency Response");
     FPlotTitleFont = {defaultFont(), QColor(0, 255, 0)};
     FAxisTitleFont = {defaultFont(), QColor(0, 255, 0)};
     FAxisLabelFont = {defaultFont(), QColor(255, 255, 0)};
     FMouseCoordFont = {defaultFont(), QColor(0, 255, 0)};
-    FFFTNuimber = TFFTNumber::n4096;
-    FSampleRate = TSampleRate::n48000;
-    FPanning = FZooming = FRectZooming = false;
-    FLastWidth = FLastHeight = 0;
-    FMouseX = FMouseY = 0;
-    FLineVisible = false;
-    FCurveDisplay = false;
-    FText.clear();
-    FCurveY.assign(CurvePoints, 0.0);
 }
+
+FFTDrawControl::~FFTDrawControl() = default;
 
 bool FFTDrawControl::controlVisible() const
 {
@@ -67,14 +29,34 @@ bool FFTDrawControl::controlVisible() const
 
 // ---------------------------------------------------------------- plot data
 
-bool FFTDrawControl::FFTDraw(const double *x, const double *y, int n, int id, const QColor &colour,
-                             TMyPlotStyle style)
+TPlotListMember *FFTDrawControl::findPlot(int id) const
 {
-    const bool existed = FPlotList->AddPlot(x, y, n, id, colour, style);
+    TPlotListMember *m = nullptr;
+    FPlotList->FindPlot(m, id);
+    return m;
+}
+
+void FFTDrawControl::curvesChanged()
+{
     FindXMaxMin();
     FindYMaxMin();
     if (FAutoRedraw)
         DrawPlotsAndLabelsNoUpdate();
+}
+
+void FFTDrawControl::curvesReplaced()
+{
+    FindXMaxMin();
+    FindYMaxMin();
+    ResizePaintPage();
+    fullRedrawIfAuto();
+}
+
+bool FFTDrawControl::FFTDraw(const double *x, const double *y, int n, int id, const QColor &colour,
+                             TMyPlotStyle style)
+{
+    const bool existed = FPlotList->AddPlot(x, y, n, id, colour, style);
+    curvesChanged();
     return existed;
 }
 
@@ -100,17 +82,14 @@ bool FFTDrawControl::RemovePlot(int id)
 {
     if (!FPlotList->RemovePlotById(id))
         return false;
-    FindXMaxMin();
-    FindYMaxMin();
-    if (FAutoRedraw)
-        DrawPlotsAndLabelsNoUpdate();
+    curvesChanged();
     return true;
 }
 
 bool FFTDrawControl::SetPlotColor(const QColor &colour, int id)
 {
-    TPlotListMember *m = nullptr;
-    if (!FPlotList->FindPlot(m, id))
+    TPlotListMember *m = findPlot(id);
+    if (!m)
         return false;
     m->PlotColor = colour;
     DrawOnePlot(m);
@@ -120,8 +99,8 @@ bool FFTDrawControl::SetPlotColor(const QColor &colour, int id)
 
 bool FFTDrawControl::SetPlotStyle(TMyPlotStyle style, int id)
 {
-    TPlotListMember *m = nullptr;
-    if (!FPlotList->FindPlot(m, id))
+    TPlotListMember *m = findPlot(id);
+    if (!m)
         return false;
     m->PlotStyle = style;
     if (FAutoRedraw)
@@ -131,75 +110,61 @@ bool FFTDrawControl::SetPlotStyle(TMyPlotStyle style, int id)
 
 bool FFTDrawControl::GetPlotStyle(TMyPlotStyle &out, int id) const
 {
-    TPlotListMember *m = nullptr;
-    if (!FPlotList->FindPlot(m, id))
-        return false;
-    out = m->PlotStyle;
-    return true;
+    const TPlotListMember *m = findPlot(id);
+    if (m)
+        out = m->PlotStyle;
+    return m;
 }
 
 bool FFTDrawControl::GetPlotColor(QColor &out, int id) const
 {
-    TPlotListMember *m = nullptr;
-    if (!FPlotList->FindPlot(m, id))
-        return false;
-    out = m->PlotColor;
-    return true;
+    const TPlotListMember *m = findPlot(id);
+    if (m)
+        out = m->PlotColor;
+    return m;
 }
 
 bool FFTDrawControl::GetPlotNumPoints(int &out, int id) const
 {
-    TPlotListMember *m = nullptr;
-    if (!FPlotList->FindPlot(m, id))
-        return false;
-    out = m->NumPoints;
-    return true;
+    const TPlotListMember *m = findPlot(id);
+    if (m)
+        out = m->NumPoints;
+    return m;
 }
 
 bool FFTDrawControl::GetPlotX(double *out, int id) const
 {
-    TPlotListMember *m = nullptr;
-    if (!FPlotList->FindPlot(m, id))
-        return false;
-    std::copy(m->X, m->X + m->NumPoints, out);
-    return true;
+    const TPlotListMember *m = findPlot(id);
+    if (m)
+        std::copy(m->X, m->X + m->NumPoints, out);
+    return m;
 }
 
 bool FFTDrawControl::GetPlotY(double *out, int id) const
 {
-    TPlotListMember *m = nullptr;
-    if (!FPlotList->FindPlot(m, id))
-        return false;
-    std::copy(m->Y, m->Y + m->NumPoints, out);
-    return true;
+    const TPlotListMember *m = findPlot(id);
+    if (m)
+        std::copy(m->Y, m->Y + m->NumPoints, out);
+    return m;
 }
 
 void FFTDrawControl::assignPlot(const FFTDrawControl &source)
 {
     FPlotList = std::make_unique<TPlotList>(*source.FPlotList);
     assignPlotProperties(source);
-    FindXMaxMin();
-    FindYMaxMin();
-    ResizePaintPage();
-    fullRedrawIfAuto();
+    curvesReplaced();
 }
 
 void FFTDrawControl::assignPlotData(const FFTDrawControl &source)
 {
     FPlotList = std::make_unique<TPlotList>(*source.FPlotList);
-    FindXMaxMin();
-    FindYMaxMin();
-    ResizePaintPage();
-    fullRedrawIfAuto();
+    curvesReplaced();
 }
 
 void FFTDrawControl::appendPlotData(const FFTDrawControl &source)
 {
     FPlotList->AddPlots(*source.FPlotList);
-    FindXMaxMin();
-    FindYMaxMin();
-    ResizePaintPage();
-    fullRedrawIfAuto();
+    curvesReplaced();
 }
 
 void FFTDrawControl::assignPlotProperties(const FFTDrawControl &s)

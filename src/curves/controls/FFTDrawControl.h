@@ -250,15 +250,22 @@ protected:
         int dy = -23;
     };
     virtual bool markerGlyph(int kind, int index, Glyph &out) const = 0;
-    // Lines of the parameter texts: which text (0 Q, 1 frequency, 2 gain) and
-    // its y offset from the band's pixel. `selected` is the selected band's
-    // display, else the show-all texts or a direct call.
+    // The numbered band markers (kind 0 square, 1 circle) and the filter
+    // squares "LPF" (2) and "HPF" (3) that both controls draw alike.
+    static bool bandOrFilterGlyph(int kind, int index, Glyph &out);
+
+    // Lines of the parameter texts: which text and its y offset from the
+    // band's pixel. `selected` is the selected band's display, else the
+    // show-all texts or a direct call.
+    enum ParamText { ParamQ, ParamFreq, ParamGain, ParamTextCount };
     struct ParamLine
     {
         int which;
         int dy;
     };
     virtual std::vector<ParamLine> paramLines(int kind, double gain, bool selected) const = 0;
+    // All three texts, above the band for a cut and below it for a boost.
+    static std::vector<ParamLine> allParamLines(bool above);
     // Extra painting after a marker in the page update (show-all texts).
     virtual void afterMarkerPaint(QPainter &, int /*index*/) {}
     // Text of a y label value and the unit after it.
@@ -293,7 +300,7 @@ protected:
     float FCurveFreq = 0;
     double FCurveQ = 0;
     QColor FCurveColor = Qt::black;
-    std::vector<double> FCurveY;
+    std::vector<double> FCurveY = std::vector<double>(CurvePoints, 0.0);
 
     // Copying from another control of the same kind (the typed public forms
     // live in the two controls).
@@ -309,8 +316,16 @@ protected:
     void layoutAndFullRedraw();
 
 private:
-    void setProperties();
+    TPlotListMember *findPlot(int id) const;  // null when no curve has the id
+    void curvesChanged();   // a curve added or removed
+    void curvesReplaced();  // the whole list copied from another control
+    void redrawCurvesIfAuto();
+    void rangeChanged();    // after a bound was set by hand
+    static void setLogBounds(double min, double max, double &logMin, double &logMax);
+    double frequencyPositionOfLog(double log10Hz) const;
+
     void paintOverlays(QPainter &p);
+    void paintMarker(QPainter &p, const Glyph &g, QPoint at, const QColor &colour, int penWidth);
     void blockPaint(QPainter &p);
     void linePaint(QPainter &p);
     void textPaint(QPainter &p);
@@ -327,7 +342,7 @@ private:
     std::unique_ptr<TPlotList> FPlotList;
     int FLastWidth = 0, FLastHeight = 0;
     bool FAutoRedraw = true;
-    QColor FAxisColor;
+    QColor FAxisColor{0, 140, 0};
     TMyAxisStyle FAxisStyle = TMyAxisStyle::CenteredBox;
     TMyAxisFormat FXAxisFormat = TMyAxisFormat::Linear;
     TMyAxisFormat FYAxisFormat = TMyAxisFormat::Linear;
@@ -343,9 +358,11 @@ private:
     int FNumVertGrid = 10, FNumHorzGrid = 11;
     bool FShowVertTicks = true, FShowHorzTicks = true;
     int FVertTickLength = 0, FHorzTickLength = 0;
-    QColor FGridColor;
+    QColor FGridColor{0, 72, 0};
     bool FShowXTitle = false, FShowYTitle = false, FShowPlotTitle = false;
-    QString FXTitle, FYTitle, FPlotTitle;
+    QString FXTitle = QStringLiteral("Frequency ");
+    QString FYTitle = QStringLiteral("dB");
+    QString FPlotTitle = QStringLiteral("Frequency Response");
     PlotFont FPlotTitleFont, FAxisTitleFont, FAxisLabelFont, FMouseCoordFont;
     double FLogXMin = 0, FLogXMax = 1, FLogYMin = 0, FLogYMax = 1;
     int FLastMouseX = 0, FLastMouseY = 0, FZoomAnchorX = 0, FZoomAnchorY = 0;
@@ -356,7 +373,11 @@ private:
     QColor FColor = Qt::black;
     int FLineSize = 0;
     int FTag = 0;
-    int FPlotPenWidth = 1;  // the plot page's pen width as the curves leave it
+    // The grid, ticks and axis are drawn with the pen width the plot page was
+    // left with: the curves' width after curves were drawn, 1 after a copy
+    // to the screen.
+    static constexpr int CurvePenWidth = 2;
+    int FPlotPenWidth = 1;
 
     // Marker line.
     double FLineX = 0;

@@ -12,9 +12,43 @@ using namespace plotpainting;
 
 namespace {
 
-// The frequency labels, in drawing order, as their decimal logarithms.
+// The frequency labels as their decimal logarithms: 20 Hz, 100 Hz, 1 kHz,
+// 10 kHz, 20 kHz first, so that a narrow plot showing only the first few
+// still spans the band, then 50 Hz, 200 Hz, 500 Hz, 2 kHz, 5 kHz.
 constexpr double LabelLogs[10] = {1.301029996, 2.0, 3.0, 4.0, 4.301029996,
                                   1.698970004, 2.301029996, 2.698970004, 3.301029996, 3.698970004};
+constexpr int NarrowLabelCount = 4;
+constexpr int WideLabelCount = 10;
+constexpr int WidePlotWidth = 800;
+
+// Lines at every multiple 1..10 of each decade from 10 Hz; far more decades
+// than any grid reaches, and lines off the page are skipped.
+constexpr int FrequencyGridDecades = 14;
+
+// Bounds the decade loops of a log axis with an absurd range.
+constexpr int MaxLogDecades = 400;
+
+// Values of a log axis's grid: each decade's start, then `between` lines
+// evenly spaced inside it.
+std::vector<double> logGridValues(double logMin, double logMax, int between)
+{
+    std::vector<double> values;
+    const int first = clampTrunc(std::floor(logMin));
+    for (int e = first; e < logMax && e < first + MaxLogDecades; ++e) {
+        const double a = std::pow(10.0, e);
+        const double b = std::pow(10.0, e + 1);
+        values.push_back(a);
+        for (int n = 1; n <= between; ++n)
+            values.push_back(a + n * (b - a) / (between + 1));
+    }
+    return values;
+}
+
+void setTextStyle(QPainter &p, const PlotFont &font)
+{
+    p.setFont(font.Font);
+    p.setPen(font.Color);
+}
 
 } // namespace
 
@@ -27,14 +61,8 @@ void FFTDrawControl::gridYPositions(std::vector<int> &out) const
             out.push_back(clampTrunc(ScreenY(FYMin + n * step)));
         return;
     }
-    const int first = clampTrunc(std::floor(FLogYMin));
-    for (int e = first; e < FLogYMax && e < first + 400; ++e) {
-        const double a = std::pow(10.0, e);
-        const double b = std::pow(10.0, e + 1);
-        out.push_back(clampTrunc(ScreenY(a)));
-        for (int n = 1; n <= FNumHorzGrid; ++n)
-            out.push_back(clampTrunc(ScreenY(a + n * (b - a) / (FNumHorzGrid + 1))));
-    }
+    for (double y : logGridValues(FLogYMin, FLogYMax, FNumHorzGrid))
+        out.push_back(clampTrunc(ScreenY(y)));
 }
 
 void FFTDrawControl::gridXPositions(std::vector<int> &out, std::vector<bool> &decade) const
@@ -42,23 +70,16 @@ void FFTDrawControl::gridXPositions(std::vector<int> &out, std::vector<bool> &de
     out.clear();
     decade.clear();
     if (FXAxisFormat == TMyAxisFormat::Linear) {
-        for (int d = 1; d <= 14; ++d)
+        for (int d = 1; d <= FrequencyGridDecades; ++d)
             for (int m = 1; m <= 10; ++m) {
                 out.push_back(clampTrunc(ScreenX(FrequencyPosition(m * std::pow(10.0, d)))));
                 decade.push_back(m == 1);
             }
         return;
     }
-    const int first = clampTrunc(std::floor(FLogXMin));
-    for (int e = first; e < FLogXMax && e < first + 400; ++e) {
-        const double a = std::pow(10.0, e);
-        const double b = std::pow(10.0, e + 1);
-        out.push_back(clampTrunc(ScreenX(a)));
+    for (double x : logGridValues(FLogXMin, FLogXMax, FNumVertGrid)) {
+        out.push_back(clampTrunc(ScreenX(x)));
         decade.push_back(false);
-        for (int n = 1; n <= FNumVertGrid; ++n) {
-            out.push_back(clampTrunc(ScreenX(a + n * (b - a) / (FNumVertGrid + 1))));
-            decade.push_back(false);
-        }
     }
 }
 
@@ -75,13 +96,13 @@ void FFTDrawControl::DrawGrid()
         p.setPen(QPen(FGridColor, FPlotPenWidth));
         gridYPositions(pos);
         for (int y : pos)
-            if (y >= -2 && y <= h + 2)
+            if (nearPage(y, h))
                 p.drawLine(0, y, w, y);
     }
     if (FShowVertGrid) {
         gridXPositions(pos, decade);
         for (std::size_t i = 0; i < pos.size(); ++i) {
-            if (pos[i] < -2 || pos[i] > w + 2)
+            if (!nearPage(pos[i], w))
                 continue;
             p.setPen(QPen(decade[i] ? FAxisColor : FGridColor, FPlotPenWidth));
             p.drawLine(pos[i], 0, pos[i], h);
@@ -102,14 +123,14 @@ void FFTDrawControl::DrawTicks()
     if (FShowHorzTicks) {
         gridYPositions(pos);
         for (int y : pos)
-            if (y >= -2 && y <= h + 2 && FHorzTickLength > 0)
+            if (nearPage(y, h) && FHorzTickLength > 0)
                 p.drawLine(0, y, FHorzTickLength, y);
     }
     if (FShowVertTicks) {
         gridXPositions(pos, decade);
         const int len = FXAxisFormat == TMyAxisFormat::Linear ? FVertTickLength + 2 : FVertTickLength;
         for (int x : pos)
-            if (x >= -2 && x <= w + 2 && len > 0)
+            if (nearPage(x, w) && len > 0)
                 p.drawLine(x, h, x, h - len);
     }
 }
@@ -132,12 +153,12 @@ void FFTDrawControl::DrawAxis()
     auto centred = [&] {
         if (FYMax != FYMin) {
             const double y = ScreenY(0);
-            if (std::isfinite(y) && y >= -2 && y <= h + 2)
+            if (std::isfinite(y) && nearPage(y, h))
                 p.drawLine(0, trunc(y), w, trunc(y));
         }
         if (FXMax != FXMin) {
             const double x = ScreenX(0);
-            if (std::isfinite(x) && x >= -2 && x <= w + 2)
+            if (std::isfinite(x) && nearPage(x, w))
                 p.drawLine(trunc(x), 0, trunc(x), h);
         }
     };
@@ -169,16 +190,13 @@ void FFTDrawControl::DrawXAxisLabels()
     FXLabelPage.SetPageFont(FAxisLabelFont.Font);
     {
         QPainter p(&FXLabelPage.Bitmap);
-        p.setFont(FAxisLabelFont.Font);
-        p.setPen(FAxisLabelFont.Color);
+        setTextStyle(p, FAxisLabelFont);
         const QFontMetrics fm = p.fontMetrics();
-        const int count = width() >= 800 ? 10 : 4;
-        const double points = 256.0 * std::pow(2.0, int(FFFTNuimber));
-        const double logEnd = std::log10(24000.0 * (int(FSampleRate) + 1));
+        const int count = width() >= WidePlotWidth ? WideLabelCount : NarrowLabelCount;
         for (int k = 0; k < count; ++k) {
             const double g = LabelLogs[k];
             const double f = std::pow(10.0, g);
-            const double x = ScreenX(points * g / logEnd);
+            const double x = ScreenX(frequencyPositionOfLog(g));
             const QString text = f < 1000
                 ? numberText(f, FXLabelFormat, FXLabelPrecision, FXLabelDigits) + QStringLiteral("Hz")
                 : numberText(f * 0.001, FXLabelFormat, FXLabelPrecision, FXLabelDigits) + QStringLiteral("KHz");
@@ -198,8 +216,7 @@ void FFTDrawControl::DrawYAxisLabels()
     FYLabelPage.SetPageFont(FAxisLabelFont.Font);
     {
         QPainter p(&FYLabelPage.Bitmap);
-        p.setFont(FAxisLabelFont.Font);
-        p.setPen(FAxisLabelFont.Color);
+        setTextStyle(p, FAxisLabelFont);
         const QFontMetrics fm = p.fontMetrics();
         const int pw = FYLabelPage.Bitmap.width();
         const double scale = yLabelScale();
@@ -220,7 +237,7 @@ void FFTDrawControl::DrawYAxisLabels()
                     ScreenY(FYMin + n * step) - fm.height() / 2);
         } else {
             const int first = clampTrunc(std::floor(FLogYMin)) + 1;
-            for (int e = first; e < FLogYMax && e < first + 400; ++e)
+            for (int e = first; e < FLogYMax && e < first + MaxLogDecades; ++e)
                 put(std::pow(10.0, e * scale), false, ScreenY(std::pow(10.0, e)) - fm.height() / 2);
         }
     }
@@ -233,8 +250,7 @@ void FFTDrawControl::DrawTitles()
         FPlotTitlePage.ClearPage(FColor);
         if (FShowPlotTitle) {
             QPainter p(&FPlotTitlePage.Bitmap);
-            p.setFont(FPlotTitleFont.Font);
-            p.setPen(FPlotTitleFont.Color);
+            setTextStyle(p, FPlotTitleFont);
             const QFontMetrics fm = p.fontMetrics();
             textOut(p, (GetPlotWidth() - fm.horizontalAdvance(FPlotTitle)) / 2 + GetPlotLeft(),
                     FPlotTitlePage.Bitmap.height() - (3 * fm.height()) / 2, FPlotTitle);
@@ -245,8 +261,7 @@ void FFTDrawControl::DrawTitles()
         FXTitlePage.ClearPage(FColor);
         {
             QPainter p(&FXTitlePage.Bitmap);
-            p.setFont(FAxisTitleFont.Font);
-            p.setPen(FAxisTitleFont.Color);
+            setTextStyle(p, FAxisTitleFont);
             const QFontMetrics fm = p.fontMetrics();
             textOut(p, (FXTitlePage.Bitmap.width() - fm.horizontalAdvance(FXTitle)) / 2,
                     FXTitlePage.Bitmap.height() - (3 * fm.height()) / 2, FXTitle);
@@ -257,8 +272,7 @@ void FFTDrawControl::DrawTitles()
         FYTitlePage.ClearPage(FColor);
         {
             QPainter p(&FYTitlePage.Bitmap);
-            p.setFont(FAxisTitleFont.Font);
-            p.setPen(FAxisTitleFont.Color);
+            setTextStyle(p, FAxisTitleFont);
             const QFontMetrics fm = p.fontMetrics();
             textOut(p, fm.height() / 2, (GetPlotHeight() - fm.horizontalAdvance(FYTitle)) / 2, FYTitle);
         }
@@ -276,8 +290,7 @@ void FFTDrawControl::DrawMouseCoord()
     FMouseCoordPage.ClearPage(FColor);
     {
         QPainter p(&FMouseCoordPage.Bitmap);
-        p.setFont(FMouseCoordFont.Font);
-        p.setPen(FMouseCoordFont.Color);
+        setTextStyle(p, FMouseCoordFont);
         const QFontMetrics fm = p.fontMetrics();
         textOut(p, 0, 0, QStringLiteral("x = ") + numberText(FMouseX, FXLabelFormat, FXLabelPrecision, FXLabelDigits));
         textOut(p, 0, fm.height() + 3,

@@ -96,11 +96,8 @@ void FFTDrawControl::MouseMove1(Qt::KeyboardModifiers shift, int x, int y)
                 x1 = logX ? FXMax / std::pow(10.0, rx) : FXMax - rx;
             }
             SetXYMinMax(x0, x1, y0, y1);
-            if (!FAutoRedraw) {
-                DrawAllPlots();
-                DrawXAxisLabels();
-                DrawYAxisLabels();
-            }
+            if (!FAutoRedraw)
+                DrawPlotsAndLabelsNoUpdate();
         } else if (FRectZooming && FZoomRect) {
             drawRubberBand();
             *FZoomRect = QRect(std::min(FZoomAnchorX, x), std::min(FZoomAnchorY, y), std::abs(x - FZoomAnchorX),

@@ -1,10 +1,10 @@
 // What is composed over the plot page at every copy: markers, parameter texts, the
 // selected band's fill, the free text and the marker line.
 #include "FFTDrawControl.h"
+#include "FloatText.h"
 #include "PlotPainting.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +12,33 @@ namespace marlo {
 
 using namespace plotpainting;
 
-// ----------------------------------------------------------------- overlays
+namespace {
+
+constexpr int MarkerHalfSize = 3;
+// A marker drawn once (a hidden one) has a thin outline; the stored markers
+// repainted at every page update have a heavy one.
+constexpr int OnceMarkerPenWidth = 1;
+constexpr int StoredMarkerPenWidth = 5;
+
+// Parameter texts start this far left of their band and use a small font.
+constexpr int ParamTextLeft = -20;
+constexpr int ParamFontPoints = 8;
+
+// The marker line spans the control's height less this margin; its square
+// sits on the -3 dB level.
+constexpr int LineBottomMargin = 10;
+constexpr double LineMarkerGain = -3.0;
+constexpr int LineMarkerHalfSize = 4;
+
+// The selected band's fill is closed at x values outside the plotted range
+// on either side.
+constexpr double FillOutsideLeft = 10;
+constexpr double FillOutsideRight = 20000;
+const QColor FillGrey(128, 128, 128, 30);
+
+} // namespace
+
+// ------------------------------------------------------------------ markers
 
 void FFTDrawControl::DrawBlock(double y, double x, const QColor &colour, int index, bool hidden, int kind)
 {
@@ -31,15 +57,7 @@ void FFTDrawControl::DrawBlock(double y, double x, const QColor &colour, int ind
         Glyph g;
         if (markerGlyph(kind, index, g)) {
             QPainter p(&FPlotPage.Bitmap);
-            p.setPen(QPen(colour, 1));
-            p.setBrush(QBrush(FColor, Qt::CrossPattern));
-            const QRect r = gdiRect(m.Pos.x() - 3, m.Pos.y() - 3, m.Pos.x() + 3, m.Pos.y() + 3);
-            g.circle ? p.drawEllipse(r) : p.drawRect(r);
-            QFont f = FPlotPage.Font;
-            setFontSize(f, g.fontSize);
-            p.setFont(f);
-            p.setPen(Qt::white);
-            textOut(p, m.Pos.x() + g.dx, m.Pos.y() + g.dy, g.text);
+            paintMarker(p, g, m.Pos, colour, OnceMarkerPenWidth);
         }
     }
 }
@@ -71,6 +89,41 @@ void FFTDrawControl::SetBlockParameter(int index, double freq, double gain, doub
     m.Q = q;
     m.Type = filterType;
 }
+
+bool FFTDrawControl::bandOrFilterGlyph(int kind, int index, Glyph &out)
+{
+    switch (kind) {
+    case 0:
+    case 1:
+        out.circle = kind == 1;
+        out.text = QString::number(index + 1);
+        return true;
+    case 2:
+    case 3:
+        out.text = kind == 2 ? QStringLiteral("LPF") : QStringLiteral("HPF");
+        out.fontSize = 8;
+        out.dx = -8;
+        out.dy = -20;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FFTDrawControl::paintMarker(QPainter &p, const Glyph &g, QPoint at, const QColor &colour, int penWidth)
+{
+    p.setPen(QPen(colour, penWidth));
+    p.setBrush(QBrush(FColor, Qt::CrossPattern));
+    const QRect r = squareAround(at.x(), at.y(), MarkerHalfSize);
+    g.circle ? p.drawEllipse(r) : p.drawRect(r);
+    QFont font = FPlotPage.Font;
+    setFontSize(font, g.fontSize);
+    p.setFont(font);
+    p.setPen(QPen(Qt::white, penWidth));
+    textOut(p, at.x() + g.dx, at.y() + g.dy, g.text);
+}
+
+// ------------------------------------------------------ stored overlay state
 
 void FFTDrawControl::DrawParam(int kind, double gain, double x, float freq, double q, const QColor &colour)
 {
@@ -128,9 +181,10 @@ void FFTDrawControl::paintOverlays(QPainter &p)
     curveDisplayPaint(p);
 }
 
+// ------------------------------------------------------------------ painters
+
 void FFTDrawControl::blockPaint(QPainter &p)
 {
-    QFont font = FPlotPage.Font;
     for (int i = 0; i < MarkerCount; ++i) {
         const Marker &m = FBlocks[std::size_t(i)];
         if (m.Hidden)
@@ -142,19 +196,17 @@ void FFTDrawControl::blockPaint(QPainter &p)
         const double sy = ScreenY(m.Y);
         if (!std::isfinite(sx) || !std::isfinite(sy))
             continue;
-        const int x = clampTrunc(sx);
-        const int y = clampTrunc(sy);
-        p.setPen(QPen(m.Color, 5));
-        p.setBrush(QBrush(FColor, Qt::CrossPattern));
-        const QRect r = gdiRect(x - 3, y - 3, x + 3, y + 3);
-        g.circle ? p.drawEllipse(r) : p.drawRect(r);
-        setFontSize(font, g.fontSize);
-        p.setFont(font);
-        p.setPen(QPen(Qt::white, 5));
-        textOut(p, x + g.dx, y + g.dy, g.text);
+        paintMarker(p, g, QPoint(clampTrunc(sx), clampTrunc(sy)), m.Color, StoredMarkerPenWidth);
         afterMarkerPaint(p, i);
     }
     p.setPen(QPen(p.pen().color(), 1));
+}
+
+std::vector<FFTDrawControl::ParamLine> FFTDrawControl::allParamLines(bool above)
+{
+    if (above)
+        return {{ParamQ, -69}, {ParamFreq, -56}, {ParamGain, -43}};
+    return {{ParamQ, 20}, {ParamFreq, 33}, {ParamGain, 46}};
 }
 
 void FFTDrawControl::showParam(QPainter &p, int kind, double gain, double x, float freq, double q,
@@ -164,15 +216,15 @@ void FFTDrawControl::showParam(QPainter &p, int kind, double gain, double x, flo
     const double sy = ScreenY(gain);
     if (!std::isfinite(sx) || !std::isfinite(sy))
         return;
-    const int px = clampTrunc(sx - 20);
+    const int px = clampTrunc(sx + ParamTextLeft);
     const int py = clampTrunc(sy);
     QFont font = FPlotPage.Font;
-    font.setPointSize(8);
+    font.setPointSize(ParamFontPoints);
     p.setFont(font);
     p.setPen(QPen(colour, 1));
-    const QString texts[3] = {
+    const QString texts[ParamTextCount] = {
         QString::asprintf("Q:%4.2f", q),
-        freq >= 1000 ? QString::asprintf("%4.2fKHz", double(freq) / 1000.0) : QString::asprintf("%4.1fHz", double(freq)),
+        FrequencyText(freq),
         QString::asprintf("%4.1fdB", gain),
     };
     for (const ParamLine &l : paramLines(kind, gain, selected))
@@ -185,15 +237,14 @@ void FFTDrawControl::linePaint(QPainter &p)
     if (!std::isfinite(sx))
         return;
     const int x = clampTrunc(sx);
-    QPen pen(QColor(255, 0, 0), 1, Qt::DotLine);
-    p.setPen(pen);
-    p.drawLine(x, 0, x, height() - 10);
+    p.setPen(QPen(Qt::red, 1, Qt::DotLine));
+    p.drawLine(x, 0, x, height() - LineBottomMargin);
     if (FLineMarker) {
         FLineScreenX = x;
-        const int y = clampTrunc(ScreenY(-3.0));
-        p.setPen(QPen(QColor(255, 255, 0), 1));
+        const int y = clampTrunc(ScreenY(LineMarkerGain));
+        p.setPen(QPen(Qt::yellow, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(gdiRect(x - 4, y - 4, x + 4, y + 4));
+        p.drawRect(squareAround(x, y, LineMarkerHalfSize));
     }
 }
 
@@ -236,26 +287,29 @@ void FFTDrawControl::curveDisplayPaint(QPainter &p)
     }
     if (curve.isEmpty())
         return;
-    const QColor grey(128, 128, 128, 30);
-    p.setPen(QPen(grey, 1.0));
+    p.setPen(QPen(FillGrey, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(curve);
 
+    // How the fill is closed says what the band does: a peak fills between
+    // its curve and 0 dB, a shelf out to the plot's edge on its side, the
+    // others everything under the curve.
+    const double left = px(FillOutsideLeft);
+    const double right = px(FillOutsideRight);
+    const double shelfEdge = py(FCurveGain >= 0 ? FYMax : FYMin);
     QPolygonF fill = curve;
     const int kind = FCurveKind;
     if (kind == 0) {
-        fill << QPointF(px(10), py(0)) << QPointF(px(20000), py(0));
+        fill << QPointF(left, py(0)) << QPointF(right, py(0));
     } else if (kind == 1) {
-        fill << QPointF(px(20000), py(0)) << QPointF(px(10), py(0))
-             << QPointF(px(10), py(FCurveGain >= 0 ? FYMax : FYMin));
+        fill << QPointF(right, py(0)) << QPointF(left, py(0)) << QPointF(left, shelfEdge);
     } else if (kind == 2) {
-        fill << QPointF(px(20000), py(FCurveGain >= 0 ? FYMax : FYMin)) << QPointF(px(20000), py(0))
-             << QPointF(px(10), py(0));
+        fill << QPointF(right, shelfEdge) << QPointF(right, py(0)) << QPointF(left, py(0));
     } else if (kind >= 3) {
-        fill << QPointF(px(20000), py(0)) << QPointF(px(20000), py(FYMin)) << QPointF(px(10), py(FYMin));
+        fill << QPointF(right, py(0)) << QPointF(right, py(FYMin)) << QPointF(left, py(FYMin));
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(grey);
+    p.setBrush(FillGrey);
     p.drawPolygon(fill, Qt::OddEvenFill);
 }
 

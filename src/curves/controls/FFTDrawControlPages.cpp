@@ -11,7 +11,13 @@ namespace marlo {
 
 using namespace plotpainting;
 
-// ------------------------------------------------------------------ drawing
+namespace {
+
+// Where a point far off the page is drawn: well inside what the line drawing
+// handles, far enough that the visible part of its segment keeps its slope.
+constexpr double FarPixel = 1.0e6;
+
+} // namespace
 
 void FFTDrawControl::Paint()
 {
@@ -40,9 +46,7 @@ void FFTDrawControl::Redraw()
 
 void FFTDrawControl::DrawPlotsAndLabels()
 {
-    DrawAllPlots();
-    DrawXAxisLabels();
-    DrawYAxisLabels();
+    DrawPlotsAndLabelsNoUpdate();
     UpdatePaintPage(FPlotPage);
 }
 
@@ -73,7 +77,7 @@ void FFTDrawControl::DrawOnePlot(const TPlotListMember *curve)
     const double h = GetPlotHeight();
     QPainter p(&FPlotPage.Bitmap);
     const QColor colour = curve->PlotColor;
-    p.setPen(QPen(colour, 2));
+    p.setPen(QPen(colour, CurvePenWidth));
     const bool filled = curve->PlotStyle == TMyPlotStyle::FilledPoints ||
                         curve->PlotStyle == TMyPlotStyle::LineFilledPoints;
     p.setBrush(filled ? colour : FColor);
@@ -81,7 +85,7 @@ void FFTDrawControl::DrawOnePlot(const TPlotListMember *curve)
                       curve->PlotStyle == TMyPlotStyle::LineFilledPoints ||
                       curve->PlotStyle == TMyPlotStyle::LineHollowPoints;
     const bool points = curve->PlotStyle != TMyPlotStyle::Line;
-    const int s = FPointSize;
+    const int s = FPointSize;  // half the side of a point's square
 
     // A point far outside the page is only moved to; the next visible point
     // is joined from there. Such points are clamped to a distance the line
@@ -90,7 +94,7 @@ void FFTDrawControl::DrawOnePlot(const TPlotListMember *curve)
     auto usable = [&](double px, double py) {
         return px >= -2 * w && px < 3 * w && py >= -2 * h && py < 3 * h;
     };
-    auto far = [](double v) { return int(std::clamp(v, -1.0e6, 1.0e6)); };
+    auto far = [](double v) { return int(std::clamp(v, -FarPixel, FarPixel)); };
     std::vector<QPoint> run;
     run.reserve(std::size_t(curve->NumPoints) + 1);
     auto flush = [&] {
@@ -98,6 +102,8 @@ void FFTDrawControl::DrawOnePlot(const TPlotListMember *curve)
             p.drawPolyline(run.data(), int(run.size()));
         run.clear();
     };
+    // The pen starts on the first point, so a curve whose first point is
+    // far off the page still enters it with a line.
     {
         const double px = FFTScreenX(curve->X[0]);
         const double py = FFTScreenY(curve->Y[0]);
@@ -122,7 +128,7 @@ void FFTDrawControl::DrawOnePlot(const TPlotListMember *curve)
         if (line && (run.empty() || run.back() != pt))
             run.push_back(pt);
         if (points) {
-            p.drawRect(gdiRect(pt.x() - s, pt.y() - s, pt.x() + s, pt.y() + s));
+            p.drawRect(squareAround(pt.x(), pt.y(), s));
             if (line) {
                 flush();
                 run.push_back(pt);
@@ -130,7 +136,7 @@ void FFTDrawControl::DrawOnePlot(const TPlotListMember *curve)
         }
     }
     flush();
-    FPlotPenWidth = 2;
+    FPlotPenWidth = CurvePenWidth;
 }
 
 void FFTDrawControl::copyToScreen(const TPaintPage &page)

@@ -3,7 +3,6 @@
 #include "PlotPainting.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace marlo {
 
@@ -27,6 +26,19 @@ void FFTDrawControl::layoutAndFullRedraw()
 {
     ResizePaintPage();
     fullRedrawIfAuto();
+}
+
+void FFTDrawControl::redrawCurvesIfAuto()
+{
+    if (FAutoRedraw)
+        DrawAllPlots();
+}
+
+void FFTDrawControl::rangeChanged()
+{
+    CompareMaxMin();
+    CalculateLogMaxMin();
+    redrawIfAuto();
 }
 
 void FFTDrawControl::SetAutoRedraw(bool v)
@@ -53,16 +65,15 @@ void FFTDrawControl::SetXAxisFormat(TMyAxisFormat f)
     FXAxisFormat = f;
     FindXMaxMin();
     if (f == TMyAxisFormat::Log) {
+        // Switching to log must leave a positive range even when the
+        // data so far reach no higher than 0.
         if (FXMax <= 0) {
             FXMin = 1;
             FXMax = 10;
         } else if (FXMin <= 0) {
             FXMin = FXMax * 0.1;
         }
-        FLogXMax = std::log10(FXMax);
-        FLogXMin = std::log10(FXMin);
-        if (FLogXMax == FLogXMin)
-            FLogXMax = FLogXMin + 1;
+        setLogBounds(FXMin, FXMax, FLogXMin, FLogXMax);
     }
     redrawIfAuto();
 }
@@ -72,16 +83,15 @@ void FFTDrawControl::SetYAxisFormat(TMyAxisFormat f)
     FYAxisFormat = f;
     FindYMaxMin();
     if (f == TMyAxisFormat::Log) {
+        // Switching to log must leave a positive range even when the
+        // data so far reach no higher than 0.
         if (FYMax <= 0) {
             FYMin = 1;
             FYMax = 10;
         } else if (FYMin <= 0) {
             FYMin = FYMax * 0.1;
         }
-        FLogYMax = std::log10(FYMax);
-        FLogYMin = std::log10(FYMin);
-        if (FLogYMax == FLogYMin)
-            FLogYMax = FLogYMin + 1;
+        setLogBounds(FYMin, FYMax, FLogYMin, FLogYMax);
     }
     redrawIfAuto();
 }
@@ -169,82 +179,66 @@ void FFTDrawControl::SetXAutoScale(bool v)
 void FFTDrawControl::SetYMax(double v)
 {
     FYMax = v;
-    CompareMaxMin();
-    CalculateLogMaxMin();
-    redrawIfAuto();
+    rangeChanged();
 }
 void FFTDrawControl::SetYMin(double v)
 {
     FYMin = v;
-    CompareMaxMin();
-    CalculateLogMaxMin();
-    redrawIfAuto();
+    rangeChanged();
 }
 void FFTDrawControl::SetXMax(double v)
 {
     FXMax = v;
-    CompareMaxMin();
-    CalculateLogMaxMin();
-    redrawIfAuto();
+    rangeChanged();
 }
 void FFTDrawControl::SetXMin(double v)
 {
     FXMin = v;
-    CompareMaxMin();
-    CalculateLogMaxMin();
-    redrawIfAuto();
+    rangeChanged();
 }
 
 void FFTDrawControl::SetPointSize(int v)
 {
     FPointSize = v <= 0 ? 1 : (v > 10 ? 10 : v);
-    if (FAutoRedraw)
-        DrawAllPlots();
+    redrawCurvesIfAuto();
 }
 
 void FFTDrawControl::SetShowHorzGrid(bool v)
 {
     FShowHorzGrid = v;
-    if (FAutoRedraw)
-        DrawAllPlots();
+    redrawCurvesIfAuto();
 }
 void FFTDrawControl::SetShowVertGrid(bool v)
 {
     FShowVertGrid = v;
-    if (FAutoRedraw)
-        DrawAllPlots();
+    redrawCurvesIfAuto();
 }
 void FFTDrawControl::SetShowHorzTicks(bool v)
 {
     FShowHorzTicks = v;
-    if (FAutoRedraw)
-        DrawAllPlots();
+    redrawCurvesIfAuto();
 }
 void FFTDrawControl::SetShowVertTicks(bool v)
 {
     FShowVertTicks = v;
-    if (FAutoRedraw)
-        DrawAllPlots();
+    redrawCurvesIfAuto();
 }
 void FFTDrawControl::SetGridColor(const QColor &c)
 {
     FGridColor = c;
-    if (FAutoRedraw)
-        DrawAllPlots();
+    redrawCurvesIfAuto();
 }
 
 void FFTDrawControl::SetVertTickLength(int v)
 {
     FVertTickLength = std::clamp(v, 0, std::max(0, height()));
-    if (FAutoRedraw)
-        DrawAllPlots();
+    redrawCurvesIfAuto();
 }
 
 void FFTDrawControl::SetHorzTickLength(int v)
 {
     FHorzTickLength = std::clamp(v, 0, std::max(0, width()));
-    if (FAutoRedraw)
-        DrawAllPlots();
+    redrawCurvesIfAuto();
 }
 
 void FFTDrawControl::SetNumHorzGrid(int v)

@@ -1,12 +1,42 @@
 // Data ranges and the conversions between data and pixels.
 #include "FFTDrawControl.h"
-#include "PlotPainting.h"
 
 #include <cmath>
 
 namespace marlo {
 
-using namespace plotpainting;
+namespace {
+
+// The range of one coordinate over every curve; without points it is -1..1.
+void dataRange(const TPlotListMember *head, double *TPlotListMember::*values, double &min, double &max)
+{
+    if (head && head->NumPoints > 0) {
+        max = min = (head->*values)[0];
+    } else {
+        max = 1;
+        min = -1;
+    }
+    for (const TPlotListMember *m = head; m; m = m->Next) {
+        const double *v = m->*values;
+        for (int i = 0; i < m->NumPoints; ++i) {
+            if (v[i] > max)
+                max = v[i];
+            if (v[i] < min)
+                min = v[i];
+        }
+    }
+}
+
+} // namespace
+
+void FFTDrawControl::setLogBounds(double min, double max, double &logMin, double &logMax)
+{
+    logMax = std::log10(max);
+    logMin = std::log10(min);
+    // Equal bounds would make every transform divide by zero.
+    if (logMax == logMin)
+        logMax = logMin + 1;
+}
 
 // --------------------------------------------------------------- transforms
 
@@ -50,10 +80,12 @@ double FFTDrawControl::PlotY(double py) const
     return std::pow(10.0, FLogYMin + (h - (py - t)) * (FLogYMax - FLogYMin) / h);
 }
 
-double FFTDrawControl::FrequencyPosition(double hz) const
+double FFTDrawControl::FrequencyPosition(double hz) const { return frequencyPositionOfLog(std::log10(hz)); }
+
+double FFTDrawControl::frequencyPositionOfLog(double log10Hz) const
 {
-    const double points = 256.0 * std::pow(2.0, int(FFFTNuimber));
-    return points * std::log10(hz) / std::log10(24000.0 * (int(FSampleRate) + 1));
+    // The grid's points lie evenly on a log scale from 1 Hz to its end.
+    return GridPointCount(FFFTNuimber) * log10Hz / std::log10(GridEndHz(FSampleRate));
 }
 
 // ------------------------------------------------------------------ scaling
@@ -62,20 +94,7 @@ void FFTDrawControl::FindYMaxMin()
 {
     if (!FYAutoScale)
         return;
-    const TPlotListMember *head = FPlotList->Head;
-    if (head && head->NumPoints > 0) {
-        FYMax = FYMin = head->Y[0];
-    } else {
-        FYMax = 1;
-        FYMin = -1;
-    }
-    for (const TPlotListMember *m = head; m; m = m->Next)
-        for (int i = 0; i < m->NumPoints; ++i) {
-            if (m->Y[i] > FYMax)
-                FYMax = m->Y[i];
-            if (m->Y[i] < FYMin)
-                FYMin = m->Y[i];
-        }
+    dataRange(FPlotList->Head, &TPlotListMember::Y, FYMin, FYMax);
     CompareMaxMin();
     CalculateLogMaxMin();
 }
@@ -84,20 +103,7 @@ void FFTDrawControl::FindXMaxMin()
 {
     if (!FXAutoScale)
         return;
-    const TPlotListMember *head = FPlotList->Head;
-    if (head && head->NumPoints > 0) {
-        FXMax = FXMin = head->X[0];
-    } else {
-        FXMax = 1;
-        FXMin = -1;
-    }
-    for (const TPlotListMember *m = head; m; m = m->Next)
-        for (int i = 0; i < m->NumPoints; ++i) {
-            if (m->X[i] > FXMax)
-                FXMax = m->X[i];
-            if (m->X[i] < FXMin)
-                FXMin = m->X[i];
-        }
+    dataRange(FPlotList->Head, &TPlotListMember::X, FXMin, FXMax);
     CompareMaxMin();
     CalculateLogMaxMin();
 }
@@ -109,21 +115,14 @@ void FFTDrawControl::CalculateLogMaxMin()
             FXMax = 10;
         if (FXMin <= 0)
             FXMin = FXMax * 0.1;
-        FLogXMax = std::log10(FXMax);
-        FLogXMin = std::log10(FXMin);
-        // Equal bounds would make every transform divide by zero.
-        if (FLogXMax == FLogXMin)
-            FLogXMax = FLogXMin + 1;
+        setLogBounds(FXMin, FXMax, FLogXMin, FLogXMax);
     }
     if (FYAxisFormat == TMyAxisFormat::Log) {
         if (FYMax <= 0)
             FYMax = 10;
         if (FYMin <= 0)
             FYMin = FYMax * 0.01;
-        FLogYMax = std::log10(FYMax);
-        FLogYMin = std::log10(FYMin);
-        if (FLogYMax == FLogYMin)
-            FLogYMax = FLogYMin + 1;
+        setLogBounds(FYMin, FYMax, FLogYMin, FLogYMax);
     }
 }
 

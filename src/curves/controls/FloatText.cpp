@@ -58,4 +58,11 @@ QString GeneralText(double value)
     return FloatToStrF(value, TStringFloatFormat::sffGeneral, 15, 0);
 }
 
+QString FrequencyText(double hz)
+{
+    if (hz >= 1000)
+        return QString::asprintf("%4.2fKHz", hz / 1000.0);
+    return QString::asprintf("%4.1fHz", hz);
+}
+
 } // namespace marlo

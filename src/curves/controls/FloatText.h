@@ -13,6 +13,10 @@ namespace marlo {
 // by the program; the others fall back to it.
 QString FloatToStrF(double value, TStringFloatFormat format, int precision, int digits);
 
+// Text of a frequency in Hz as the band tables and the plots show it
+// ("99.2Hz", "1.52KHz").
+QString FrequencyText(double hz);
+
 // Text of a value in general format with 15 significant digits ("0.3", "-12").
 QString GeneralText(double value);
 

@@ -11,19 +11,10 @@ LMyFFTDraw::LMyFFTDraw(const LMyFFTDraw &source) : FFTDrawControl(source.parentW
 
 bool LMyFFTDraw::markerGlyph(int kind, int index, Glyph &out) const
 {
+    if (bandOrFilterGlyph(kind, index, out))
+        return true;
+    // The low, mid and high crossover bands.
     switch (kind) {
-    case 0:
-    case 1:
-        out.circle = kind == 1;
-        out.text = QString::number(index + 1);
-        return true;
-    case 2:
-    case 3:
-        out.text = kind == 2 ? QStringLiteral("LPF") : QStringLiteral("HPF");
-        out.fontSize = 8;
-        out.dx = -8;
-        out.dy = -20;
-        return true;
     case 4:
     case 5:
     case 6:
@@ -39,14 +30,15 @@ std::vector<FFTDrawControl::ParamLine> LMyFFTDraw::paramLines(int kind, double g
 {
     const bool above = gain <= 0;
     if (kind == 0)
-        return above ? std::vector<ParamLine>{{0, -69}, {1, -56}, {2, -43}}
-                     : std::vector<ParamLine>{{0, 20}, {1, 33}, {2, 46}};
+        return allParamLines(above);
     if (kind <= 2) {
         if (!above)
-            return {{1, 20}, {2, 33}};
-        return selected ? std::vector<ParamLine>{{1, -56}, {2, -43}} : std::vector<ParamLine>{{1, -46}, {2, -33}};
+            return {{ParamFreq, 20}, {ParamGain, 33}};
+        if (selected)
+            return {{ParamFreq, -56}, {ParamGain, -43}};
+        return {{ParamFreq, -46}, {ParamGain, -33}};
     }
-    return {{1, above ? -43 : 20}};
+    return {{ParamFreq, above ? -43 : 20}};
 }
 
 } // namespace marlo

@@ -42,33 +42,20 @@ void LMyFFTDrawHpLp6dB::copyExtraProperties(const FFTDrawControl &source)
 
 bool LMyFFTDrawHpLp6dB::markerGlyph(int kind, int index, Glyph &out) const
 {
-    switch (kind) {
-    case 0:
-    case 1:
-        out.circle = kind == 1;
-        out.text = QString::number(index + 1);
-        return true;
-    case 2:
-    case 3:
-        out.text = kind == 2 ? QStringLiteral("LPF") : QStringLiteral("HPF");
-        out.fontSize = 8;
-        out.dx = -8;
-        out.dy = -20;
-        return true;
-    default:
-        return false;
-    }
+    return bandOrFilterGlyph(kind, index, out);
 }
 
 std::vector<FFTDrawControl::ParamLine> LMyFFTDrawHpLp6dB::paramLines(int kind, double gain, bool) const
 {
     const bool above = gain <= 0;
-    if (kind <= 2)
-        return above ? std::vector<ParamLine>{{0, -69}, {1, -56}, {2, -43}}
-                     : std::vector<ParamLine>{{0, 20}, {1, 33}, {2, 46}};
-    if (kind == 3 || kind == 5 || kind == 7)
-        return {{1, above ? -43 : 20}};
-    return above ? std::vector<ParamLine>{{0, -69}, {1, -56}} : std::vector<ParamLine>{{0, 20}, {1, 33}};
+    if (kind <= 2)  // peak and shelves
+        return allParamLines(above);
+    if (kind == 3 || kind == 5 || kind == 7)  // first-order filters: frequency only
+        return {{ParamFreq, above ? -43 : 20}};
+    // Second-order filters: Q and frequency, no gain.
+    if (above)
+        return {{ParamQ, -69}, {ParamFreq, -56}};
+    return {{ParamQ, 20}, {ParamFreq, 33}};
 }
 
 void LMyFFTDrawHpLp6dB::afterMarkerPaint(QPainter &p, int index)
@@ -78,7 +65,8 @@ void LMyFFTDrawHpLp6dB::afterMarkerPaint(QPainter &p, int index)
         return;
     if (m.X == FCurveX && m.Y == FCurveGain)
         return;  // the selected band shows its own texts
-    int kind = 9;
+    constexpr int FlatKind = 9;  // no band type matches: a bypassed band
+    int kind = FlatKind;
     for (int k = 0; k < PeqTypeCount; ++k)
         if (double(PeqFilterTypes[std::size_t(k)]) == m.Type) {
             kind = k;

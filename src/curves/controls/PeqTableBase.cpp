@@ -103,13 +103,6 @@ QString styleFor(const QColor &back, const QColor &fore)
 
 } // namespace
 
-QString FrequencyText(double hz)
-{
-    if (hz >= 1000)
-        return QString::asprintf("%4.2fKHz", hz / 1000.0);
-    return QString::asprintf("%4.1fHz", hz);
-}
-
 struct PeqTableBase::Row
 {
     QLabel *number = nullptr;

@@ -2,6 +2,7 @@
 // What both band tables share: one row per equaliser band with its number,
 // frequency, Q and gain boxes, a type list and a bypass button. The values of
 // all 50 bands are held as data; widgets exist only for the rows shown.
+#include "FloatText.h"
 #include "curves/response/PeqBandSource.h"
 
 #include <QColor>
@@ -157,8 +158,5 @@ private:
     bool FSuppressChange = false;
     int FTag = 0;
 };
-
-// Text of a frequency in Hz as the tables and the curve show it.
-QString FrequencyText(double hz);
 
 } // namespace marlo

@@ -41,7 +41,14 @@ inline void textOut(QPainter &p, int x, int y, const QString &s)
     p.drawText(x, y + p.fontMetrics().ascent(), s);
 }
 
+// Lines and texts within this many pixels of a page's edge are still drawn.
+constexpr double EdgeSlack = 2;
+inline bool nearPage(double pos, double extent) { return pos >= -EdgeSlack && pos <= extent + EdgeSlack; }
+
 // A rectangle given by its corners with the right and bottom edges excluded.
 inline QRect gdiRect(int l, int t, int r, int b) { return QRect(l, t, r - l - 1, b - t - 1); }
+
+// The square of side 2 * half around a point, edges as gdiRect's.
+inline QRect squareAround(int x, int y, int half) { return gdiRect(x - half, y - half, x + half, y + half); }
 
 } // namespace marlo::plotpainting
