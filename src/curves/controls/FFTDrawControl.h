@@ -291,6 +291,7 @@ protected:
         int Kind = 0;
     };
     std::array<Marker, MarkerCount> FBlocks;
+    Marker *markerAt(int index);  // null outside 0..MarkerCount-1
 
     // Selected band.
     bool FCurveDisplay = false;
@@ -321,7 +322,6 @@ private:
     void curvesReplaced();  // the whole list copied from another control
     void redrawCurvesIfAuto();
     void rangeChanged();    // after a bound was set by hand
-    static void setLogBounds(double min, double max, double &logMin, double &logMax);
     double frequencyPositionOfLog(double log10Hz) const;
 
     void paintOverlays(QPainter &p);

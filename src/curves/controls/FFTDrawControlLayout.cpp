@@ -11,7 +11,24 @@ namespace marlo {
 
 using namespace plotpainting;
 
-// ------------------------------------------------------------------- layout
+namespace {
+
+// Without a y-label strip the plot page starts this far left of the control,
+// so its first columns are off screen.
+constexpr int BareLeft = -30;
+constexpr int LabelGap = 4;         // between the y labels and the plot
+constexpr int TopWithoutTitle = 10;
+constexpr int RightMargin = 10;     // a strip of its own right of the plot
+constexpr double XLabelLines = 1.2; // height of the x-label strip in lines
+constexpr int TitleLines = 2;       // height (or width) of a title strip in lines
+
+// The coordinate box: "x = " before the number, and its place inside the
+// plot's top-right corner.
+constexpr int CoordPrefixChars = 4;
+constexpr int CoordRightInset = 5;
+constexpr int CoordTopInset = 4;
+
+} // namespace
 
 QString FFTDrawControl::numberText(double v, TStringFloatFormat f, int precision, int digits) const
 {
@@ -20,6 +37,8 @@ QString FFTDrawControl::numberText(double v, TStringFloatFormat f, int precision
 
 int FFTDrawControl::widestPiTextLength(TStringFloatFormat f, int precision, int digits) const
 {
+    // The widest text a label can take in the format: pi at every decimal
+    // exponent covers every length of mantissa and exponent.
     int longest = 0;
     for (int e = -100; e <= 100; ++e)
         longest = std::max<int>(longest, int(numberText(M_PI * std::pow(10.0, e), f, precision, digits).size()));
@@ -37,7 +56,7 @@ int FFTDrawControl::nominalTextWidth(const QFont &font, int chars) const
     // pixels from the left edge.
     double px = font.pixelSize();
     if (px <= 0)
-        px = font.pointSizeF() * 96.0 / 72.0;
+        px = font.pointSizeF() * 96.0 / 72.0;  // points at 96 dpi
     return int(std::lround(chars * px * 17.0 / 33.0));
 }
 
@@ -45,7 +64,7 @@ bool FFTDrawControl::layoutOnce()
 {
     const int cw = width();
     const int ch = height();
-    int left = -30;
+    int left = BareLeft;
     int top = 0;
     int bottom = ch;
     int xTitleTop = ch;
@@ -53,40 +72,42 @@ bool FFTDrawControl::layoutOnce()
 
     if (FShowXLabel) {
         const QFontMetrics fm(FAxisLabelFont.Font);
-        bottom = trunc(bottom - 1.2 * fm.height());
+        bottom = trunc(bottom - XLabelLines * fm.height());
     }
     if (FShowXTitle) {
-        const int t = QFontMetrics(FAxisTitleFont.Font).height();
-        bottom -= 2 * t;
-        xTitleTop -= 2 * t;
+        const int t = TitleLines * QFontMetrics(FAxisTitleFont.Font).height();
+        bottom -= t;
+        xTitleTop -= t;
     }
     if (FShowYLabel) {
         const int chars = widestPiTextLength(FXLabelFormat, std::max(FXLabelPrecision, FYLabelPrecision),
                                              std::max(FXLabelDigits, FYLabelDigits));
-        left += nominalTextWidth(FAxisLabelFont.Font, chars) + 4;
+        left += nominalTextWidth(FAxisLabelFont.Font, chars) + LabelGap;
     }
     if (FShowYTitle) {
-        const int t = QFontMetrics(FAxisTitleFont.Font).height();
-        left += 2 * t;
-        yTitleWidth = 2 * t;
+        yTitleWidth = TitleLines * QFontMetrics(FAxisTitleFont.Font).height();
+        left += yTitleWidth;
     }
-    top = FShowPlotTitle ? 2 * QFontMetrics(FPlotTitleFont.Font).height() : 10;
+    top = FShowPlotTitle ? TitleLines * QFontMetrics(FPlotTitleFont.Font).height() : TopWithoutTitle;
     if (FShowCoordinates) {
-        const int chars = 4 + widestPiTextLength(FYLabelFormat, FYLabelPrecision, FYLabelDigits);
+        // Two lines ("x = ", "y = ") with room between and below them.
+        const int chars = CoordPrefixChars + widestPiTextLength(FYLabelFormat, FYLabelPrecision, FYLabelDigits);
         const int w = nominalTextWidth(FMouseCoordFont.Font, chars);
         const int h = 2 * QFontMetrics(FMouseCoordFont.Font).height() + 10;
-        FMouseCoordPage.SetPageRect(cw - w - 5, top + 4, cw - 5, top + h + 2);
+        FMouseCoordPage.SetPageRect(cw - w - CoordRightInset, top + CoordTopInset, cw - CoordRightInset, top + h + 2);
     }
     if (top < bottom && left < cw) {
-        FPlotPage.SetPageRect(left, top, cw - 10, bottom);
-        FXLabelPage.SetPageRect(left, bottom, cw - 10, xTitleTop);
-        FXTitlePage.SetPageRect(left, xTitleTop, cw - 10, ch);
+        const int right = cw - RightMargin;
+        FPlotPage.SetPageRect(left, top, right, bottom);
+        FXLabelPage.SetPageRect(left, bottom, right, xTitleTop);
+        FXTitlePage.SetPageRect(left, xTitleTop, right, ch);
         FYLabelPage.SetPageRect(yTitleWidth, top, left, ch);
         FYTitlePage.SetPageRect(0, top, yTitleWidth, ch);
-        FPlotTitlePage.SetPageRect(0, 0, cw - 10, top);
-        FRightMarginPage.SetPageRect(cw - 10, 0, cw, ch);
+        FPlotTitlePage.SetPageRect(0, 0, right, top);
+        FRightMarginPage.SetPageRect(right, 0, cw, ch);
         return true;
     }
+    // Too small: drop the strips that squeezed the plot away, for the next try.
     if (top > bottom) {
         FShowPlotTitle = FShowXLabel = FShowXTitle = false;
         return false;
@@ -100,13 +121,12 @@ bool FFTDrawControl::layoutOnce()
 
 void FFTDrawControl::ResizePaintPage()
 {
-    // The fall-backs switch strips off; each runs at most once, so a control
-    // too small even for a bare plot area ends with no pages instead of
-    // laying out for ever.
-    bool placed = layoutOnce();
-    if (!placed)
-        placed = layoutOnce();
-    if (!placed)
+    // A failed attempt switches strips off, so three attempts reach the
+    // bare plot area; a control too small even for that ends with no pages
+    // instead of laying out for ever.
+    constexpr int Attempts = 3;
+    bool placed = false;
+    for (int attempt = 0; attempt < Attempts && !placed; ++attempt)
         placed = layoutOnce();
     if (!placed) {
         for (TPaintPage *p : {&FPlotPage, &FXLabelPage, &FXTitlePage, &FYLabelPage, &FYTitlePage,

@@ -40,11 +40,17 @@ const QColor FillGrey(128, 128, 128, 30);
 
 // ------------------------------------------------------------------ markers
 
+FFTDrawControl::Marker *FFTDrawControl::markerAt(int index)
+{
+    return index >= 0 && index < MarkerCount ? &FBlocks[std::size_t(index)] : nullptr;
+}
+
 void FFTDrawControl::DrawBlock(double y, double x, const QColor &colour, int index, bool hidden, int kind)
 {
-    if (index < 0 || index >= MarkerCount)
+    Marker *slot = markerAt(index);
+    if (!slot)
         return;
-    Marker &m = FBlocks[std::size_t(index)];
+    Marker &m = *slot;
     m.X = x;
     m.Y = y;
     m.Color = colour;
@@ -64,12 +70,11 @@ void FFTDrawControl::DrawBlock(double y, double x, const QColor &colour, int ind
 
 void FFTDrawControl::SetBlockPosition(double screenX, double screenY, int index)
 {
-    if (index < 0 || index >= MarkerCount)
-        return;
-    Marker &m = FBlocks[std::size_t(index)];
-    m.ScreenX = screenX;
-    m.ScreenY = screenY;
-    m.Pos = QPoint(clampTrunc(screenX), clampTrunc(screenY));
+    if (Marker *m = markerAt(index)) {
+        m->ScreenX = screenX;
+        m->ScreenY = screenY;
+        m->Pos = QPoint(clampTrunc(screenX), clampTrunc(screenY));
+    }
 }
 
 QPoint FFTDrawControl::GetBlockPos(int index) const
@@ -81,13 +86,12 @@ QPoint FFTDrawControl::GetBlockPos(int index) const
 
 void FFTDrawControl::SetBlockParameter(int index, double freq, double gain, double q, int filterType)
 {
-    if (index < 0 || index >= MarkerCount)
-        return;
-    Marker &m = FBlocks[std::size_t(index)];
-    m.Freq = freq;
-    m.Gain = gain;
-    m.Q = q;
-    m.Type = filterType;
+    if (Marker *m = markerAt(index)) {
+        m->Freq = freq;
+        m->Gain = gain;
+        m->Q = q;
+        m->Type = filterType;
+    }
 }
 
 bool FFTDrawControl::bandOrFilterGlyph(int kind, int index, Glyph &out)

@@ -60,42 +60,6 @@ void FFTDrawControl::SetAxisStyle(TMyAxisStyle s)
     redrawIfAuto();
 }
 
-void FFTDrawControl::SetXAxisFormat(TMyAxisFormat f)
-{
-    FXAxisFormat = f;
-    FindXMaxMin();
-    if (f == TMyAxisFormat::Log) {
-        // Switching to log must leave a positive range even when the
-        // data so far reach no higher than 0.
-        if (FXMax <= 0) {
-            FXMin = 1;
-            FXMax = 10;
-        } else if (FXMin <= 0) {
-            FXMin = FXMax * 0.1;
-        }
-        setLogBounds(FXMin, FXMax, FLogXMin, FLogXMax);
-    }
-    redrawIfAuto();
-}
-
-void FFTDrawControl::SetYAxisFormat(TMyAxisFormat f)
-{
-    FYAxisFormat = f;
-    FindYMaxMin();
-    if (f == TMyAxisFormat::Log) {
-        // Switching to log must leave a positive range even when the
-        // data so far reach no higher than 0.
-        if (FYMax <= 0) {
-            FYMin = 1;
-            FYMax = 10;
-        } else if (FYMin <= 0) {
-            FYMin = FYMax * 0.1;
-        }
-        setLogBounds(FYMin, FYMax, FLogYMin, FLogYMax);
-    }
-    redrawIfAuto();
-}
-
 void FFTDrawControl::SetShowXLabel(bool v)
 {
     FShowXLabel = v;

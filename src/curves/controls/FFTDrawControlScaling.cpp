@@ -27,9 +27,7 @@ void dataRange(const TPlotListMember *head, double *TPlotListMember::*values, do
     }
 }
 
-} // namespace
-
-void FFTDrawControl::setLogBounds(double min, double max, double &logMin, double &logMax)
+void setLogBounds(double min, double max, double &logMin, double &logMax)
 {
     logMax = std::log10(max);
     logMin = std::log10(min);
@@ -37,6 +35,21 @@ void FFTDrawControl::setLogBounds(double min, double max, double &logMin, double
     if (logMax == logMin)
         logMax = logMin + 1;
 }
+
+// Switching an axis to log must leave a positive range even when the data
+// so far reach no higher than 0.
+void enterLogFormat(double &min, double &max, double &logMin, double &logMax)
+{
+    if (max <= 0) {
+        min = 1;
+        max = 10;
+    } else if (min <= 0) {
+        min = max * 0.1;
+    }
+    setLogBounds(min, max, logMin, logMax);
+}
+
+} // namespace
 
 // --------------------------------------------------------------- transforms
 
@@ -142,6 +155,24 @@ void FFTDrawControl::SetXYMinMax(double xMin, double xMax, double yMin, double y
     FYMax = yMax;
     CalculateLogMaxMin();
     CompareMaxMin();
+    redrawIfAuto();
+}
+
+void FFTDrawControl::SetXAxisFormat(TMyAxisFormat f)
+{
+    FXAxisFormat = f;
+    FindXMaxMin();
+    if (f == TMyAxisFormat::Log)
+        enterLogFormat(FXMin, FXMax, FLogXMin, FLogXMax);
+    redrawIfAuto();
+}
+
+void FFTDrawControl::SetYAxisFormat(TMyAxisFormat f)
+{
+    FYAxisFormat = f;
+    FindYMaxMin();
+    if (f == TMyAxisFormat::Log)
+        enterLogFormat(FYMin, FYMax, FLogYMin, FLogYMax);
     redrawIfAuto();
 }
 
