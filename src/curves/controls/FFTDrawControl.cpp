@@ -8,6 +8,18 @@ namespace marlo {
 
 using namespace plotpainting;
 
+namespace {
+
+std::vector<double> evenlySpaced(int n, double x0, double step)
+{
+    std::vector<double> x(std::size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+        x[std::size_t(i)] = x0 + i * step;
+    return x;
+}
+
+} // namespace
+
 FFTDrawControl::FFTDrawControl(QWidget *parent) : QWidget(parent), FPlotList(std::make_unique<TPlotList>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -62,20 +74,14 @@ bool FFTDrawControl::FFTDraw(const double *x, const double *y, int n, int id, co
 
 bool FFTDrawControl::FFTDraw(const double *y, int n, int id, const QColor &colour, TMyPlotStyle style)
 {
-    std::vector<double> x(std::size_t(std::max(n, 0)));
-    for (int i = 0; i < n; ++i)
-        x[std::size_t(i)] = i;
-    return FFTDraw(x.data(), y, n, id, colour, style);
+    return FFTDraw(evenlySpaced(n, 0.0, 1.0).data(), y, n, id, colour, style);
 }
 
 bool FFTDrawControl::FFTDraw(const double *y, int n, double x0, double x1, int id, const QColor &colour,
                              TMyPlotStyle style)
 {
-    std::vector<double> x(std::size_t(std::max(n, 0)));
     const double step = n > 1 ? (x1 - x0) / (n - 1) : 0.0;
-    for (int i = 0; i < n; ++i)
-        x[std::size_t(i)] = x0 + i * step;
-    return FFTDraw(x.data(), y, n, id, colour, style);
+    return FFTDraw(evenlySpaced(n, x0, step).data(), y, n, id, colour, style);
 }
 
 bool FFTDrawControl::RemovePlot(int id)
@@ -103,8 +109,7 @@ bool FFTDrawControl::SetPlotStyle(TMyPlotStyle style, int id)
     if (!m)
         return false;
     m->PlotStyle = style;
-    if (FAutoRedraw)
-        DrawAllPlots();
+    redrawCurvesIfAuto();
     return true;
 }
 
@@ -113,7 +118,7 @@ bool FFTDrawControl::GetPlotStyle(TMyPlotStyle &out, int id) const
     const TPlotListMember *m = findPlot(id);
     if (m)
         out = m->PlotStyle;
-    return m;
+    return m != nullptr;
 }
 
 bool FFTDrawControl::GetPlotColor(QColor &out, int id) const
@@ -121,7 +126,7 @@ bool FFTDrawControl::GetPlotColor(QColor &out, int id) const
     const TPlotListMember *m = findPlot(id);
     if (m)
         out = m->PlotColor;
-    return m;
+    return m != nullptr;
 }
 
 bool FFTDrawControl::GetPlotNumPoints(int &out, int id) const
@@ -129,7 +134,7 @@ bool FFTDrawControl::GetPlotNumPoints(int &out, int id) const
     const TPlotListMember *m = findPlot(id);
     if (m)
         out = m->NumPoints;
-    return m;
+    return m != nullptr;
 }
 
 bool FFTDrawControl::GetPlotX(double *out, int id) const
@@ -137,7 +142,7 @@ bool FFTDrawControl::GetPlotX(double *out, int id) const
     const TPlotListMember *m = findPlot(id);
     if (m)
         std::copy(m->X, m->X + m->NumPoints, out);
-    return m;
+    return m != nullptr;
 }
 
 bool FFTDrawControl::GetPlotY(double *out, int id) const
@@ -145,8 +150,10 @@ bool FFTDrawControl::GetPlotY(double *out, int id) const
     const TPlotListMember *m = findPlot(id);
     if (m)
         std::copy(m->Y, m->Y + m->NumPoints, out);
-    return m;
+    return m != nullptr;
 }
+
+// ------------------------------------------------------------------ copying
 
 void FFTDrawControl::assignPlot(const FFTDrawControl &source)
 {

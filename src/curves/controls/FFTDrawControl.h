@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -367,7 +368,7 @@ private:
     double FLogXMin = 0, FLogXMax = 1, FLogYMin = 0, FLogYMax = 1;
     int FLastMouseX = 0, FLastMouseY = 0, FZoomAnchorX = 0, FZoomAnchorY = 0;
     bool FPanning = false, FZooming = false, FRectZooming = false;
-    std::unique_ptr<QRect> FZoomRect;
+    std::optional<QRect> FZoomRect;  // the rubber band while one is dragged
     TFFTNumber FFFTNuimber = TFFTNumber::n4096;
     TSampleRate FSampleRate = TSampleRate::n48000;
     QColor FColor = Qt::black;

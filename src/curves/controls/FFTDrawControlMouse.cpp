@@ -1,7 +1,7 @@
-// Mouse: the events are passed on as signals; a host may route them back for panning
-// and zooming.
+// Mouse: the widget's events only become signals. The built-in pan, zoom and
+// rectangle zoom run when a host passes the events back through MouseDown1,
+// MouseMove1 and MouseUp1.
 #include "FFTDrawControl.h"
-#include "PlotPainting.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,10 +9,6 @@
 #include <cmath>
 
 namespace marlo {
-
-using namespace plotpainting;
-
-// -------------------------------------------------------------------- mouse
 
 void FFTDrawControl::mousePressEvent(QMouseEvent *e)
 {
@@ -38,6 +34,7 @@ void FFTDrawControl::drawRubberBand()
 {
     if (!FZoomRect || FScreen.isNull())
         return;
+    // Inverted, so that drawing it again at the same place takes it away.
     QPainter p(&FScreen);
     p.setCompositionMode(QPainter::RasterOp_NotDestination);
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -58,7 +55,7 @@ void FFTDrawControl::MouseDown1(Qt::MouseButton button, Qt::KeyboardModifiers sh
         else
             FPanning = true;
         if (FRectZooming && FMouseControl) {
-            FZoomRect = std::make_unique<QRect>(x, y, 2, 2);
+            FZoomRect.emplace(x, y, 2, 2);
             FZoomAnchorX = x;
             FZoomAnchorY = y;
             drawRubberBand();

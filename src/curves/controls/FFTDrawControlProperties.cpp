@@ -1,14 +1,9 @@
 // Property setters: each says how much of the plot a change redraws.
 #include "FFTDrawControl.h"
-#include "PlotPainting.h"
 
 #include <algorithm>
 
 namespace marlo {
-
-using namespace plotpainting;
-
-// --------------------------------------------------------------- properties
 
 void FFTDrawControl::redrawIfAuto()
 {
@@ -163,7 +158,8 @@ void FFTDrawControl::SetXMin(double v)
 
 void FFTDrawControl::SetPointSize(int v)
 {
-    FPointSize = v <= 0 ? 1 : (v > 10 ? 10 : v);
+    constexpr int LargestPointSize = 10;
+    FPointSize = std::clamp(v, 1, LargestPointSize);
     redrawCurvesIfAuto();
 }
 
