@@ -223,8 +223,10 @@ public:
     void UpdateCurvePage() { UpdatePaintPage(FPlotPage); }
     void DrawTextA(int x, int y, int size, const QColor &colour, const QString &fontName, const QString &text);
     QString GetText() const { return FText; }
+    // The marker line is always drawn red and one pixel wide; the colour
+    // and size are taken for callers' sake only.
     void DrawLine(double x, const QColor &colour, bool marker);
-    void SetLineSize(int size) { FLineSize = size; }
+    void SetLineSize(int /*size*/) {}
 
     // --- mouse entry points for a host ----------------------------------
     virtual void MouseDown1(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -241,6 +243,7 @@ signals:
     void painted();
 
 protected:
+    // --- what the two controls fill in -----------------------------------
     // Marker glyph of a kind: false when the kind draws nothing.
     struct Glyph
     {
@@ -267,34 +270,30 @@ protected:
     virtual std::vector<ParamLine> paramLines(int kind, double gain, bool selected) const = 0;
     // All three texts, above the band for a cut and below it for a boost.
     static std::vector<ParamLine> allParamLines(bool above);
+
     // Extra painting after a marker in the page update (show-all texts).
     virtual void afterMarkerPaint(QPainter &, int /*index*/) {}
     // Text of a y label value and the unit after it.
     virtual double yLabelScale() const { return 1.0; }
     virtual QString yLabelUnit() const { return QStringLiteral("dB"); }
+    virtual void copyExtraProperties(const FFTDrawControl &) {}
 
+    // --- for the controls' own painting ---------------------------------
     void showParam(QPainter &p, int kind, double gain, double x, float freq, double q, const QColor &colour,
                    bool selected);
 
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-
     struct Marker
     {
-        double X = 0, Y = 0, Freq = 0, Gain = 0, Q = 0, Type = 0;
+        double X = 0, Y = 0;                     // data position
+        double Freq = 0, Gain = 0, Q = 0, Type = 0;  // the band, for show-all texts
         QColor Color = Qt::black;
-        QPoint Pos;
-        double ScreenX = 0, ScreenY = 0;
+        QPoint Pos;                              // plot-page pixel
         bool Hidden = false;
         int Kind = 0;
     };
     std::array<Marker, MarkerCount> FBlocks;
-    Marker *markerAt(int index);  // null outside 0..MarkerCount-1
 
-    // Selected band.
+    // The selected band's display.
     bool FCurveDisplay = false;
     int FCurveKind = 0;
     double FCurveGain = 0;
@@ -304,86 +303,104 @@ protected:
     QColor FCurveColor = Qt::black;
     std::vector<double> FCurveY = std::vector<double>(CurvePoints, 0.0);
 
-    // Copying from another control of the same kind (the typed public forms
-    // live in the two controls).
+    // --- copying from another control of the same kind (the typed public
+    // forms live in the two controls) ------------------------------------
     void assignPlot(const FFTDrawControl &source);
     void assignPlotData(const FFTDrawControl &source);
     void appendPlotData(const FFTDrawControl &source);
     void assignPlotProperties(const FFTDrawControl &source);
-    virtual void copyExtraProperties(const FFTDrawControl &) {}
 
+    // --- how much a change redraws ----------------------------------------
     bool controlVisible() const;
     void redrawIfAuto();  // DrawPlotsAndLabels when AutoRedraw
     void fullRedrawIfAuto();
     void layoutAndFullRedraw();
 
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
 private:
+    // FFTDrawControl.cpp, FFTDrawControlProperties.cpp
     TPlotListMember *findPlot(int id) const;  // null when no curve has the id
     void curvesChanged();   // a curve added or removed
     void curvesReplaced();  // the whole list copied from another control
     void redrawCurvesIfAuto();
     void rangeChanged();    // after a bound was set by hand
+
+    // FFTDrawControlScaling.cpp
     double frequencyPositionOfLog(double log10Hz) const;
 
+    // FFTDrawControlLayout.cpp
+    bool layoutOnce();
+    int nominalTextWidth(const QFont &font, int chars) const;
+    int widestPiTextLength(TStringFloatFormat f, int precision, int digits) const;
+    QString numberText(double v, TStringFloatFormat f, int precision, int digits) const;
+
+    // FFTDrawControlAxes.cpp
+    void gridYPositions(std::vector<int> &out) const;
+    void gridXPositions(std::vector<int> &out, std::vector<bool> &decade) const;
+
+    // FFTDrawControlPages.cpp
+    void copyToScreen(const TPaintPage &page);
+
+    // FFTDrawControlOverlays.cpp
+    Marker *markerAt(int index);  // null outside 0..MarkerCount-1
     void paintOverlays(QPainter &p);
     void paintMarker(QPainter &p, const Glyph &g, QPoint at, const QColor &colour, int penWidth);
     void blockPaint(QPainter &p);
     void linePaint(QPainter &p);
     void textPaint(QPainter &p);
     void curveDisplayPaint(QPainter &p);
-    void copyToScreen(const TPaintPage &page);
-    void drawRubberBand();
-    int nominalTextWidth(const QFont &font, int chars) const;
-    int widestPiTextLength(TStringFloatFormat f, int precision, int digits) const;
-    QString numberText(double v, TStringFloatFormat f, int precision, int digits) const;
-    void gridYPositions(std::vector<int> &out) const;
-    void gridXPositions(std::vector<int> &out, std::vector<bool> &decade) const;
-    bool layoutOnce();
 
+    // FFTDrawControlMouse.cpp
+    void drawRubberBand();
+
+    // Curves and properties.
     std::unique_ptr<TPlotList> FPlotList;
-    int FLastWidth = 0, FLastHeight = 0;
     bool FAutoRedraw = true;
+    QColor FColor = Qt::black;  // background
     QColor FAxisColor{0, 140, 0};
     TMyAxisStyle FAxisStyle = TMyAxisStyle::CenteredBox;
     TMyAxisFormat FXAxisFormat = TMyAxisFormat::Linear;
     TMyAxisFormat FYAxisFormat = TMyAxisFormat::Linear;
-    bool FShowXLabel = true, FShowYLabel = true, FShowCoordinates = true;
-    bool FYAutoScale = true, FXAutoScale = true, FMouseControl = true;
-    int FPointSize = 2;
+    bool FYAutoScale = true, FXAutoScale = true;
     double FYMax = 18, FYMin = -18, FXMax = 4130, FXMin = 1030;
-    double FMouseX = 0, FMouseY = 0;
-    int FXLabelPrecision = 4, FYLabelPrecision = 5, FXLabelDigits = 4, FYLabelDigits = 4;
-    TStringFloatFormat FYLabelFormat = TStringFloatFormat::sffGeneral;
-    TStringFloatFormat FXLabelFormat = TStringFloatFormat::sffGeneral;
+    double FLogXMin = 0, FLogXMax = 1, FLogYMin = 0, FLogYMax = 1;
+    TFFTNumber FFFTNuimber = TFFTNumber::n4096;
+    TSampleRate FSampleRate = TSampleRate::n48000;
+    int FPointSize = 2;
+    int FTag = 0;
+
+    // Grid and ticks.
     bool FShowVertGrid = true, FShowHorzGrid = true;
     int FNumVertGrid = 10, FNumHorzGrid = 11;
     bool FShowVertTicks = true, FShowHorzTicks = true;
     int FVertTickLength = 0, FHorzTickLength = 0;
     QColor FGridColor{0, 72, 0};
+
+    // Labels, titles and the coordinate box.
+    bool FShowXLabel = true, FShowYLabel = true, FShowCoordinates = true;
+    int FXLabelPrecision = 4, FYLabelPrecision = 5, FXLabelDigits = 4, FYLabelDigits = 4;
+    TStringFloatFormat FYLabelFormat = TStringFloatFormat::sffGeneral;
+    TStringFloatFormat FXLabelFormat = TStringFloatFormat::sffGeneral;
     bool FShowXTitle = false, FShowYTitle = false, FShowPlotTitle = false;
     QString FXTitle = QStringLiteral("Frequency ");
     QString FYTitle = QStringLiteral("dB");
     QString FPlotTitle = QStringLiteral("Frequency Response");
     PlotFont FPlotTitleFont, FAxisTitleFont, FAxisLabelFont, FMouseCoordFont;
-    double FLogXMin = 0, FLogXMax = 1, FLogYMin = 0, FLogYMax = 1;
+
+    // Mouse.
+    bool FMouseControl = true;
+    double FMouseX = 0, FMouseY = 0;
     int FLastMouseX = 0, FLastMouseY = 0, FZoomAnchorX = 0, FZoomAnchorY = 0;
     bool FPanning = false, FZooming = false, FRectZooming = false;
     std::optional<QRect> FZoomRect;  // the rubber band while one is dragged
-    TFFTNumber FFFTNuimber = TFFTNumber::n4096;
-    TSampleRate FSampleRate = TSampleRate::n48000;
-    QColor FColor = Qt::black;
-    int FLineSize = 0;
-    int FTag = 0;
-    // The grid, ticks and axis are drawn with the pen width the plot page was
-    // left with: the curves' width after curves were drawn, 1 after a copy
-    // to the screen.
-    static constexpr int CurvePenWidth = 2;
-    int FPlotPenWidth = 1;
 
     // Marker line.
     double FLineX = 0;
-    int FLineScreenX = 0;
-    QColor FLineColor;
     bool FLineMarker = false;
     bool FLineVisible = false;
 
@@ -392,10 +409,17 @@ private:
     QString FTextFont, FText;
     QColor FTextColor;
 
+    // Pages and the screen image they are composed into.
     TPaintPage FPlotPage, FXLabelPage, FYLabelPage, FXTitlePage, FYTitlePage, FPlotTitlePage,
         FRightMarginPage, FMouseCoordPage;
     QImage FScreen;
+    int FLastWidth = 0, FLastHeight = 0;  // the size the pages were laid out for
     bool FFullPaintPending = true;
+    // The grid, ticks and axis are drawn with the pen width the plot page was
+    // left with: the curves' width after curves were drawn, 1 after a copy
+    // to the screen.
+    static constexpr int CurvePenWidth = 2;
+    int FPlotPenWidth = 1;
 };
 
 } // namespace marlo

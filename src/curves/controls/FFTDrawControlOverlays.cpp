@@ -71,8 +71,6 @@ void FFTDrawControl::DrawBlock(double y, double x, const QColor &colour, int ind
 void FFTDrawControl::SetBlockPosition(double screenX, double screenY, int index)
 {
     if (Marker *m = markerAt(index)) {
-        m->ScreenX = screenX;
-        m->ScreenY = screenY;
         m->Pos = QPoint(clampTrunc(screenX), clampTrunc(screenY));
     }
 }
@@ -168,10 +166,9 @@ void FFTDrawControl::DrawTextA(int x, int y, int size, const QColor &colour, con
     FTextFont = fontName;
 }
 
-void FFTDrawControl::DrawLine(double x, const QColor &colour, bool marker)
+void FFTDrawControl::DrawLine(double x, const QColor &, bool marker)
 {
     FLineX = x;
-    FLineColor = colour;
     FLineMarker = marker;
     FLineVisible = true;
 }
@@ -244,7 +241,6 @@ void FFTDrawControl::linePaint(QPainter &p)
     p.setPen(QPen(Qt::red, 1, Qt::DotLine));
     p.drawLine(x, 0, x, height() - LineBottomMargin);
     if (FLineMarker) {
-        FLineScreenX = x;
         const int y = clampTrunc(ScreenY(LineMarkerGain));
         p.setPen(QPen(Qt::yellow, 1));
         p.setBrush(Qt::NoBrush);
