@@ -25,6 +25,8 @@ class PeqTableBase : public QFrame, public PeqBandSource
 
 public:
     static constexpr int MaxBands = 50;
+    static constexpr int DefaultWidth = 490;
+    static constexpr int DefaultHeight = 420;
 
     ~PeqTableBase() override;
 
@@ -115,18 +117,30 @@ private:
 
     static int idx(int band) { return band < 0 ? 0 : (band >= MaxBands ? MaxBands - 1 : band); }
     static bool inRange(int band) { return band >= 0 && band < MaxBands; }
+
+    // PeqTableBase.cpp: state
+    void moveNow(int band);
+    bool changeConnected() const;
+    QColor bypassColourOf(int band) const;  // what the band's flag asks for
+    void showBypassColour(int band);
+
+    // PeqTableRows.cpp: widgets and layout
+    const Row *row(int band) const;  // null while the row is not shown
     Row *ensureRow(int band);
     void applyRow(int band);
+    void refreshCaptions(Row &r, int selectedType);
+    QStringList typeCaptions() const;
+    QString bypassCaption() const;
     void setBoxColor(int band, const QColor &c);
-    void moveNow(int band);
+    void showText(int band, Box box, const QString &text);
+
+    // PeqTableEntry.cpp: typed entry and clicks
     void frequencyEntry(int band);
     void qEntry(int band, bool onEnter);
     void gainEntry(int band);
     void bypassClick(int band);
     void typeChanged(int band, int index);
     void restoreCaret(QLineEdit *box);
-    void showText(int band, Box box, const QString &text);
-    bool changeConnected() const;
 
     QStringList FCaptions;  // type captions, then the bypass caption
     int FTypeCount;
@@ -141,7 +155,6 @@ private:
     std::array<std::unique_ptr<Row>, MaxBands> FRows;
     std::array<QLabel *, 6> FTitles{};
 
-    double FLastFrequency = 1000.0;
     bool FTitleVisable = false;
     bool FUpdownVisable = false;
     int FTopBottomSpace = 15;
@@ -149,12 +162,14 @@ private:
     QColor FLabelColor = Qt::black;
     QColor FEditBackColor = Qt::black;
     QColor FBypassBackColor = Qt::black;
-    int FLaidOutWidth = 490;
-    int FLaidOutHeight = 420;
+    // A table counts as laid out at its initial size: rows appear with the
+    // first size change.
+    int FLaidOutWidth = DefaultWidth;
+    int FLaidOutHeight = DefaultHeight;
     int FNowIndex = 0;
     int FPreviousIndex = 0;
     QColor FNormalFontColor = Qt::black;
-    bool FUpdatingWidgets = false;
+    bool FUpdatingWidgets = false;  // set while the table itself fills its widgets
     bool FSuppressChange = false;
     int FTag = 0;
 };
