@@ -7,17 +7,26 @@
 
 namespace marlo {
 
+namespace {
+
+// The groups' default colours, top group first, as colour values with red in
+// the low byte.
+constexpr std::uint32_t Maroon = 0x000080, Olive = 0x008080, Green = 0x008000;
+constexpr std::uint32_t Red = 0x0000FF, Yellow = 0x00FFFF, Lime = 0x00FF00;
+
+} // namespace
+
 LProgressBar::LProgressBar(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAutoFillBackground(false);
     resize(14, 132);
-    FUnlit[0] = colorFromTColor(128);
-    FUnlit[1] = colorFromTColor(32896);
-    FUnlit[2] = colorFromTColor(32768);
-    FLit[0] = colorFromTColor(255);
-    FLit[1] = colorFromTColor(65535);
-    FLit[2] = colorFromTColor(65280);
+    FUnlit[0] = colorFromTColor(Maroon);
+    FUnlit[1] = colorFromTColor(Olive);
+    FUnlit[2] = colorFromTColor(Green);
+    FLit[0] = colorFromTColor(Red);
+    FLit[1] = colorFromTColor(Yellow);
+    FLit[2] = colorFromTColor(Lime);
     for (int i = 0; i < FNum[0] + FNum[1] + FNum[2]; ++i)
         FSegments.push_back(FUnlit[groupOf(i)]);
 }
