@@ -10,6 +10,13 @@ using namespace plotpainting;
 
 namespace {
 
+QFont defaultFont()
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    return f;
+}
+
 std::vector<double> evenlySpaced(int n, double x0, double step)
 {
     std::vector<double> x(std::size_t(std::max(n, 0)));

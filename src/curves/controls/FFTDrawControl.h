@@ -2,7 +2,10 @@
 // What both response plot controls share: curves by id, linear or log axes,
 // off-screen pages composed into one screen image, grid, labels, titles,
 // band markers, the selected band's texts and translucent fill, one free text
-// and one marker line. The two controls differ only in the hooks at the end.
+// and one marker line. The two controls differ only in the protected hooks.
+// The code lies in one file per concern: FFTDrawControl.cpp (curves by id,
+// copying), ...Scaling, ...Properties, ...Layout, ...Axes, ...Pages,
+// ...Overlays and ...Mouse.
 #include "PlotEnums.h"
 #include "TPaintPage.h"
 #include "TPlotList.h"
@@ -39,7 +42,7 @@ public:
     explicit FFTDrawControl(QWidget *parent = nullptr);
     ~FFTDrawControl() override;
 
-    // --- plot data ------------------------------------------------------
+    // --- plot data --------------------------------------------------------
     // True when a curve with the id existed (points replaced, colour and
     // style kept); the plot page is redrawn but not copied to the screen.
     bool FFTDraw(const double *x, const double *y, int n, int id, const QColor &colour, TMyPlotStyle style);
@@ -55,7 +58,7 @@ public:
     bool GetPlotY(double *out, int id) const;
     const TPlotList &PlotList() const { return *FPlotList; }
 
-    // --- transforms -----------------------------------------------------
+    // --- transforms -------------------------------------------------------
     double ScreenX(double x) const;  // data -> plot-page pixel
     double ScreenY(double y) const;
     double FFTScreenX(double x) const { return ScreenX(x); }
@@ -65,14 +68,14 @@ public:
     // Data x of a frequency in Hz on the plot's frequency grid.
     double FrequencyPosition(double hz) const;
 
-    // --- scaling --------------------------------------------------------
+    // --- scaling ----------------------------------------------------------
     void FindXMaxMin();
     void FindYMaxMin();
     void CalculateLogMaxMin();
     void CompareMaxMin();
     void SetXYMinMax(double xMin, double xMax, double yMin, double yMax);
 
-    // --- plot area ------------------------------------------------------
+    // --- plot area --------------------------------------------------------
     int GetPlotWidth() const { return FPlotPage.Bitmap.width(); }
     int GetPlotHeight() const { return FPlotPage.Bitmap.height(); }
     bool SetPlotWidth(int w);
@@ -80,9 +83,11 @@ public:
     int GetPlotLeft() const { return FPlotPage.ScreenRect.left(); }
     int GetPlotTop() const { return FPlotPage.ScreenRect.top(); }
 
-    // --- properties -----------------------------------------------------
+    // --- properties: drawing and scaling ----------------------------------
     bool GetAutoRedraw() const { return FAutoRedraw; }
     virtual void SetAutoRedraw(bool v);
+    QColor GetColor() const { return FColor; }  // the background
+    void SetColor(const QColor &c) { FColor = c; }
     QColor GetAxisColor() const { return FAxisColor; }
     virtual void SetAxisColor(const QColor &c);
     TMyAxisStyle GetAxisStyle() const { return FAxisStyle; }
@@ -91,26 +96,53 @@ public:
     virtual void SetXAxisFormat(TMyAxisFormat f);
     TMyAxisFormat GetYAxisFormat() const { return FYAxisFormat; }
     virtual void SetYAxisFormat(TMyAxisFormat f);
+    bool GetXAutoScale() const { return FXAutoScale; }
+    virtual void SetXAutoScale(bool v);
+    bool GetYAutoScale() const { return FYAutoScale; }
+    virtual void SetYAutoScale(bool v);
+    double GetXMin() const { return FXMin; }
+    virtual void SetXMin(double v);
+    double GetXMax() const { return FXMax; }
+    virtual void SetXMax(double v);
+    double GetYMin() const { return FYMin; }
+    virtual void SetYMin(double v);
+    double GetYMax() const { return FYMax; }
+    virtual void SetYMax(double v);
+    TFFTNumber GetFFTNuimber() const { return FFFTNuimber; }
+    void SetFFTNuimber(TFFTNumber v) { FFFTNuimber = v; }
+    TSampleRate GetSampleRate() const { return FSampleRate; }
+    void SetSampleRate(TSampleRate v) { FSampleRate = v; }
+    int GetPointSize() const { return FPointSize; }
+    virtual void SetPointSize(int v);
+    // The caller's number for the control (the channel of a channel plot).
+    int GetTag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+
+    // --- properties: grid and ticks ---------------------------------------
+    bool GetShowHorzGrid() const { return FShowHorzGrid; }
+    virtual void SetShowHorzGrid(bool v);
+    bool GetShowVertGrid() const { return FShowVertGrid; }
+    virtual void SetShowVertGrid(bool v);
+    int GetNumHorzGrid() const { return FNumHorzGrid; }
+    virtual void SetNumHorzGrid(int v);
+    int GetNumVertGrid() const { return FNumVertGrid; }
+    virtual void SetNumVertGrid(int v);
+    QColor GetGridColor() const { return FGridColor; }
+    virtual void SetGridColor(const QColor &c);
+    bool GetShowHorzTicks() const { return FShowHorzTicks; }
+    virtual void SetShowHorzTicks(bool v);
+    bool GetShowVertTicks() const { return FShowVertTicks; }
+    virtual void SetShowVertTicks(bool v);
+    int GetHorzTickLength() const { return FHorzTickLength; }
+    virtual void SetHorzTickLength(int v);
+    int GetVertTickLength() const { return FVertTickLength; }
+    virtual void SetVertTickLength(int v);
+
+    // --- properties: labels, titles and fonts -----------------------------
     bool GetShowXLabel() const { return FShowXLabel; }
     virtual void SetShowXLabel(bool v);
     bool GetShowYLabel() const { return FShowYLabel; }
     virtual void SetShowYLabel(bool v);
-    bool GetShowCoordinates() const { return FShowCoordinates; }
-    virtual void SetShowCoordinates(bool v);
-    bool GetYAutoScale() const { return FYAutoScale; }
-    virtual void SetYAutoScale(bool v);
-    bool GetXAutoScale() const { return FXAutoScale; }
-    virtual void SetXAutoScale(bool v);
-    double GetYMax() const { return FYMax; }
-    virtual void SetYMax(double v);
-    double GetYMin() const { return FYMin; }
-    virtual void SetYMin(double v);
-    double GetXMax() const { return FXMax; }
-    virtual void SetXMax(double v);
-    double GetXMin() const { return FXMin; }
-    virtual void SetXMin(double v);
-    int GetPointSize() const { return FPointSize; }
-    virtual void SetPointSize(int v);
     TStringFloatFormat GetXLabelFormat() const { return FXLabelFormat; }
     virtual void SetXLabelFormat(TStringFloatFormat f);
     TStringFloatFormat GetYLabelFormat() const { return FYLabelFormat; }
@@ -123,24 +155,6 @@ public:
     virtual void SetXLabelDigits(int v);
     int GetYLabelDigits() const { return FYLabelDigits; }
     virtual void SetYLabelDigits(int v);
-    bool GetShowHorzGrid() const { return FShowHorzGrid; }
-    virtual void SetShowHorzGrid(bool v);
-    bool GetShowVertGrid() const { return FShowVertGrid; }
-    virtual void SetShowVertGrid(bool v);
-    bool GetShowHorzTicks() const { return FShowHorzTicks; }
-    virtual void SetShowHorzTicks(bool v);
-    bool GetShowVertTicks() const { return FShowVertTicks; }
-    virtual void SetShowVertTicks(bool v);
-    int GetHorzTickLength() const { return FHorzTickLength; }
-    virtual void SetHorzTickLength(int v);
-    int GetVertTickLength() const { return FVertTickLength; }
-    virtual void SetVertTickLength(int v);
-    int GetNumHorzGrid() const { return FNumHorzGrid; }
-    virtual void SetNumHorzGrid(int v);
-    int GetNumVertGrid() const { return FNumVertGrid; }
-    virtual void SetNumVertGrid(int v);
-    QColor GetGridColor() const { return FGridColor; }
-    virtual void SetGridColor(const QColor &c);
     bool GetShowXTitle() const { return FShowXTitle; }
     virtual void SetShowXTitle(bool v);
     bool GetShowYTitle() const { return FShowYTitle; }
@@ -159,26 +173,21 @@ public:
     virtual void SetAxisTitleFont(const PlotFont &f);
     PlotFont GetAxisLabelFont() const { return FAxisLabelFont; }
     virtual void SetAxisLabelFont(const PlotFont &f);
-    PlotFont GetMouseCoordFont() const { return FMouseCoordFont; }
-    virtual void SetMouseCoordFont(const PlotFont &f);
+
+    // --- properties: mouse ------------------------------------------------
     bool GetMouseControl() const { return FMouseControl; }
     void SetMouseControl(bool v) { FMouseControl = v; }
-    TFFTNumber GetFFTNuimber() const { return FFFTNuimber; }
-    void SetFFTNuimber(TFFTNumber v) { FFFTNuimber = v; }
-    TSampleRate GetSampleRate() const { return FSampleRate; }
-    void SetSampleRate(TSampleRate v) { FSampleRate = v; }
-    QColor GetColor() const { return FColor; }
-    void SetColor(const QColor &c) { FColor = c; }
+    bool GetShowCoordinates() const { return FShowCoordinates; }
+    virtual void SetShowCoordinates(bool v);
+    PlotFont GetMouseCoordFont() const { return FMouseCoordFont; }
+    virtual void SetMouseCoordFont(const PlotFont &f);
     double GetMouseX() const { return FMouseX; }
-    // The caller's number for the control (the channel of a channel plot).
-    int GetTag() const { return FTag; }
-    void SetTag(int tag) { FTag = tag; }
     double GetMouseY() const { return FMouseY; }
 
     // Raises changed(); nothing in the control calls it.
     virtual void Change();
 
-    // --- drawing --------------------------------------------------------
+    // --- drawing ----------------------------------------------------------
     // The full repaint: layout when the size changed, every page, overlays.
     void Paint();
     // A repaint from code: the full repaint at once.
@@ -208,7 +217,7 @@ public:
     const TPaintPage &XLabelPage() const { return FXLabelPage; }
     const TPaintPage &YLabelPage() const { return FYLabelPage; }
 
-    // --- overlays -------------------------------------------------------
+    // --- overlays ---------------------------------------------------------
     void DrawBlock(double y, double x, const QColor &colour, int index, bool hidden, int kind);
     void SetBlockPosition(double screenX, double screenY, int index);
     QPoint GetBlockPos(int index) const;
@@ -228,7 +237,7 @@ public:
     void DrawLine(double x, const QColor &colour, bool marker);
     void SetLineSize(int /*size*/) {}
 
-    // --- mouse entry points for a host ----------------------------------
+    // --- mouse entry points for a host ------------------------------------
     virtual void MouseDown1(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     virtual void MouseMove1(Qt::KeyboardModifiers shift, int x, int y);
     virtual void MouseUp1(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -243,7 +252,7 @@ signals:
     void painted();
 
 protected:
-    // --- what the two controls fill in -----------------------------------
+    // --- what the two controls fill in ------------------------------------
     // Marker glyph of a kind: false when the kind draws nothing.
     struct Glyph
     {
@@ -278,7 +287,7 @@ protected:
     virtual QString yLabelUnit() const { return QStringLiteral("dB"); }
     virtual void copyExtraProperties(const FFTDrawControl &) {}
 
-    // --- for the controls' own painting ---------------------------------
+    // --- for the controls' own painting -----------------------------------
     void showParam(QPainter &p, int kind, double gain, double x, float freq, double q, const QColor &colour,
                    bool selected);
 
@@ -303,8 +312,8 @@ protected:
     QColor FCurveColor = Qt::black;
     std::vector<double> FCurveY = std::vector<double>(CurvePoints, 0.0);
 
-    // --- copying from another control of the same kind (the typed public
-    // forms live in the two controls) ------------------------------------
+    // --- copying from another control of the same kind --------------------
+    // (the typed public forms live in the two controls)
     void assignPlot(const FFTDrawControl &source);
     void assignPlotData(const FFTDrawControl &source);
     void appendPlotData(const FFTDrawControl &source);
@@ -345,6 +354,7 @@ private:
 
     // FFTDrawControlPages.cpp
     void copyToScreen(const TPaintPage &page);
+    std::vector<TPaintPage *> shownPages();  // the strips shown, then the plot page last
 
     // FFTDrawControlOverlays.cpp
     Marker *markerAt(int index);  // null outside 0..MarkerCount-1

@@ -167,36 +167,29 @@ void FFTDrawControl::copyToScreen(const TPaintPage &page)
 
 void FFTDrawControl::UpdatePaintPage(TPaintPage &page) { copyToScreen(page); }
 
+std::vector<TPaintPage *> FFTDrawControl::shownPages()
+{
+    std::vector<TPaintPage *> pages;
+    for (auto [shown, page] : {std::pair{FShowXLabel, &FXLabelPage}, std::pair{FShowXTitle, &FXTitlePage},
+                               std::pair{FShowYLabel, &FYLabelPage}, std::pair{FShowYTitle, &FYTitlePage},
+                               std::pair{FShowPlotTitle, &FPlotTitlePage}})
+        if (shown)
+            pages.push_back(page);
+    pages.push_back(&FRightMarginPage);
+    pages.push_back(&FPlotPage);
+    return pages;
+}
+
 void FFTDrawControl::RedrawScreen()
 {
-    if (FShowXLabel)
-        UpdatePaintPage(FXLabelPage);
-    if (FShowXTitle)
-        UpdatePaintPage(FXTitlePage);
-    if (FShowYLabel)
-        UpdatePaintPage(FYLabelPage);
-    if (FShowYTitle)
-        UpdatePaintPage(FYTitlePage);
-    if (FShowPlotTitle)
-        UpdatePaintPage(FPlotTitlePage);
-    UpdatePaintPage(FRightMarginPage);
-    UpdatePaintPage(FPlotPage);
+    for (TPaintPage *page : shownPages())
+        UpdatePaintPage(*page);
 }
 
 void FFTDrawControl::ClearPlot()
 {
-    if (FShowXLabel)
-        FXLabelPage.ClearPage(FColor);
-    if (FShowXTitle)
-        FXTitlePage.ClearPage(FColor);
-    if (FShowYLabel)
-        FYLabelPage.ClearPage(FColor);
-    if (FShowYTitle)
-        FYTitlePage.ClearPage(FColor);
-    if (FShowPlotTitle)
-        FPlotTitlePage.ClearPage(FColor);
-    FRightMarginPage.ClearPage(FColor);
-    FPlotPage.ClearPage(FColor);
+    for (TPaintPage *page : shownPages())
+        page->ClearPage(FColor);
 }
 
 void FFTDrawControl::paintEvent(QPaintEvent *event)

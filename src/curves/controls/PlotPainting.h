@@ -22,13 +22,6 @@ inline int clampTrunc(double v)
     return int(std::clamp(v, -lim, lim));
 }
 
-inline QFont defaultFont()
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
-    return f;
-}
-
 inline void setFontSize(QFont &f, int points)
 {
     if (points > 0)
