@@ -50,6 +50,16 @@ void setTextStyle(QPainter &p, const PlotFont &font)
     p.setPen(font.Color);
 }
 
+// Writes a title onto its page at the point `where` gives for the font.
+template <class Where>
+void writeTitle(QImage &page, const PlotFont &font, const QString &text, Where where)
+{
+    QPainter p(&page);
+    setTextStyle(p, font);
+    const QPoint at = where(p.fontMetrics());
+    textOut(p, at.x(), at.y(), text);
+}
+
 } // namespace
 
 void FFTDrawControl::gridYPositions(std::vector<int> &out) const
@@ -246,36 +256,30 @@ void FFTDrawControl::DrawYAxisLabels()
 
 void FFTDrawControl::DrawTitles()
 {
+    // Titles are centred; the horizontal ones stand a line and a half above
+    // their page's bottom edge.
     if (!FPlotTitlePage.Bitmap.isNull()) {
         FPlotTitlePage.ClearPage(FColor);
-        if (FShowPlotTitle) {
-            QPainter p(&FPlotTitlePage.Bitmap);
-            setTextStyle(p, FPlotTitleFont);
-            const QFontMetrics fm = p.fontMetrics();
-            textOut(p, (GetPlotWidth() - fm.horizontalAdvance(FPlotTitle)) / 2 + GetPlotLeft(),
-                    FPlotTitlePage.Bitmap.height() - (3 * fm.height()) / 2, FPlotTitle);
-        }
+        if (FShowPlotTitle)
+            writeTitle(FPlotTitlePage.Bitmap, FPlotTitleFont, FPlotTitle, [&](const QFontMetrics &fm) {
+                return QPoint((GetPlotWidth() - fm.horizontalAdvance(FPlotTitle)) / 2 + GetPlotLeft(),
+                              FPlotTitlePage.Bitmap.height() - (3 * fm.height()) / 2);
+            });
         UpdatePaintPage(FPlotTitlePage);
     }
     if (FShowXTitle && !FXTitlePage.Bitmap.isNull()) {
         FXTitlePage.ClearPage(FColor);
-        {
-            QPainter p(&FXTitlePage.Bitmap);
-            setTextStyle(p, FAxisTitleFont);
-            const QFontMetrics fm = p.fontMetrics();
-            textOut(p, (FXTitlePage.Bitmap.width() - fm.horizontalAdvance(FXTitle)) / 2,
-                    FXTitlePage.Bitmap.height() - (3 * fm.height()) / 2, FXTitle);
-        }
+        writeTitle(FXTitlePage.Bitmap, FAxisTitleFont, FXTitle, [&](const QFontMetrics &fm) {
+            return QPoint((FXTitlePage.Bitmap.width() - fm.horizontalAdvance(FXTitle)) / 2,
+                          FXTitlePage.Bitmap.height() - (3 * fm.height()) / 2);
+        });
         UpdatePaintPage(FXTitlePage);
     }
     if (FShowYTitle && !FYTitlePage.Bitmap.isNull()) {
         FYTitlePage.ClearPage(FColor);
-        {
-            QPainter p(&FYTitlePage.Bitmap);
-            setTextStyle(p, FAxisTitleFont);
-            const QFontMetrics fm = p.fontMetrics();
-            textOut(p, fm.height() / 2, (GetPlotHeight() - fm.horizontalAdvance(FYTitle)) / 2, FYTitle);
-        }
+        writeTitle(FYTitlePage.Bitmap, FAxisTitleFont, FYTitle, [&](const QFontMetrics &fm) {
+            return QPoint(fm.height() / 2, (GetPlotHeight() - fm.horizontalAdvance(FYTitle)) / 2);
+        });
         UpdatePaintPage(FYTitlePage);
     }
     FRightMarginPage.ClearPage(FColor);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace marlo {
 
@@ -55,6 +56,15 @@ double leadingNumber(const QString &text)
     return std::strtod(a.left(i).constData(), nullptr);
 }
 
+// A unit may follow the typed number in any case: each spelling the text
+// holds takes two characters off its end.
+void chopUnit(QString &t, std::initializer_list<const char *> spellings)
+{
+    for (const char *unit : spellings)
+        if (t.contains(QLatin1String(unit)))
+            t.chop(2);
+}
+
 // The shared checks of a typed frequency or Q: only digits, points and
 // commas, not empty, not a lone point, not "0", at most one point.
 bool plainNumberText(const QString &t)
@@ -90,10 +100,8 @@ void PeqTableBase::frequencyEntry(int band)
 {
     QLineEdit *box = FrequencyBox(band);
     QString t = box ? box->text() : FFreqText[std::size_t(band)];
-    // A unit may follow the number; a k anywhere makes it kilohertz.
-    for (const char *hz : {"HZ", "Hz", "hZ", "hz"})
-        if (t.contains(QLatin1String(hz)))
-            t.chop(2);
+    // A k anywhere makes the number kilohertz.
+    chopUnit(t, {"HZ", "Hz", "hZ", "hz"});
     bool kilohertz = false;
     for (const char *k : {"k", "K"})
         if (t.contains(QLatin1String(k))) {
@@ -142,9 +150,7 @@ void PeqTableBase::gainEntry(int band)
 {
     QLineEdit *box = GainBox(band);
     QString t = box ? box->text() : FGainText[std::size_t(band)];
-    for (const char *db : {"DB", "Db", "dB", "db"})
-        if (t.contains(QLatin1String(db)))
-            t.chop(2);
+    chopUnit(t, {"DB", "Db", "dB", "db"});
     bool valid = !t.isEmpty() && t != QLatin1String("-") && t != QLatin1String(".") && t.count('.') <= 1 &&
                  t.count('-') <= 1 && !t.endsWith('.');
     for (QChar c : t)
