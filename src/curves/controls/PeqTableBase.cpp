@@ -257,6 +257,8 @@ void PeqTableBase::moveNow(int band)
 
 void PeqTableBase::Change()
 {
+    // With no one listening a change does nothing at all, the bypass colours
+    // included, as with an unset event handler.
     if (FSuppressChange || !changeConnected())
         return;
     // The bypass buttons catch up with flags set from code here.

@@ -2,6 +2,8 @@
 // What both band tables share: one row per equaliser band with its number,
 // frequency, Q and gain boxes, a type list and a bypass button. The values of
 // all 50 bands are held as data; widgets exist only for the rows shown.
+// The code lies in PeqTableBase.cpp (state and values), PeqTableRows.cpp
+// (widgets and layout) and PeqTableEntry.cpp (typed entry and clicks).
 #include "FloatText.h"
 #include "curves/response/PeqBandSource.h"
 
@@ -36,7 +38,7 @@ public:
     bool GetTitleVisable() const { return FTitleVisable; }
     void SetTitleVisable(bool v);
     int GetTopBottomSpace() const { return FTopBottomSpace; }
-    void SetTopBottomSpace(int v) { FTopBottomSpace = v & 0xFF; }
+    void SetTopBottomSpace(int v) { FTopBottomSpace = v & 0xFF; }  // held in a byte
     int GetChannelNumber() const override { return FChannelNumber; }
     void SetChannelNumber(int n);
     QColor GetLabelColor() const { return FLabelColor; }
