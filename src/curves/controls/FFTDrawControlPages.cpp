@@ -102,14 +102,6 @@ void FFTDrawControl::DrawOnePlot(const TPlotListMember *curve)
             p.drawPolyline(run.data(), int(run.size()));
         run.clear();
     };
-    // The pen starts on the first point, so a curve whose first point is
-    // far off the page still enters it with a line.
-    {
-        const double px = FFTScreenX(curve->X[0]);
-        const double py = FFTScreenY(curve->Y[0]);
-        if (std::isfinite(px) && std::isfinite(py))
-            run.emplace_back(far(px), far(py));
-    }
     for (int i = 0; i < curve->NumPoints; ++i) {
         const double px = FFTScreenX(curve->X[i]);
         const double py = FFTScreenY(curve->Y[i]);
