@@ -127,6 +127,7 @@ void BM_Composite(benchmark::State& state, Mode m)
         plot.SetBlock(j, 3, 30.0 * (j + 1), 1, FilterType::Peak);
     for (auto _ : state) {
         BeforeStep(state, m);
+        plot.Block(Plot::TotalBlock).WritableResponse(); // forces a fresh sum of all 33
         plot.DrawComposite(0);
         benchmark::DoNotOptimize(plot.Block(Plot::TotalBlock).Response().data());
     }

@@ -93,18 +93,55 @@ void SumCurves(const double* const* curves, int count, double* total)
 
 void Plot::ComputeComposite()
 {
-    // Flat blocks add exactly nothing to a sum that starts at +0: skip them.
-    std::array<const double*, LowPassBlock + 1> curves;
-    int count = 0;
+    const FilterBlock& totalBlock = *blocks_[TotalBlock];
+    const bool sameBase = sum_.valid && sum_.mode == phaseMode_ && sum_.totalRevision == totalBlock.Revision();
+    int changed = -1;
+    int changedCount = 0;
     for (int j = 0; j <= LowPassBlock; ++j)
-        if (!blocks_[j]->IsZero())
-            curves[count++] = blocks_[j]->Response().data();
+        if (blocks_[j]->Revision() != sum_.revisions[j]) {
+            changed = j;
+            ++changedCount;
+        }
+    if (sameBase && changedCount == 0)
+        return; // the total already holds this sum
+
+    // Flat blocks add exactly nothing to a sum that starts at +0: skip them.
+    std::array<const double*, LowPassBlock + 2> curves;
+    auto collect = [&](int except) {
+        int count = 0;
+        for (int j = 0; j <= LowPassBlock; ++j)
+            if (j != except && !blocks_[j]->IsZero())
+                curves[count++] = blocks_[j]->Response().data();
+        return count;
+    };
+
     double* total = blocks_[TotalBlock]->WritableResponse();
-    SumCurves(curves.data(), count, total);
+    if (sameBase && changedCount == 1) {
+        // A drag step: one block moves while the others stand. Keep their sum
+        // and add the moving block to it, reading two curves instead of all.
+        if (sum_.partialFor != changed) {
+            sum_.partial.resize(GridPoints);
+            SumCurves(curves.data(), collect(changed), sum_.partial.data());
+            sum_.partialFor = changed;
+        }
+        int count = 0;
+        curves[count++] = sum_.partial.data();
+        if (!blocks_[changed]->IsZero())
+            curves[count++] = blocks_[changed]->Response().data();
+        SumCurves(curves.data(), count, total);
+    } else {
+        SumCurves(curves.data(), collect(-1), total);
+        sum_.partialFor = -1;
+    }
     if (phaseMode_ == 1) {
         for (int i = 0; i < GridPoints; ++i)
             total[i] = FoldPhase(total[i]);
     }
+    for (int j = 0; j <= LowPassBlock; ++j)
+        sum_.revisions[j] = blocks_[j]->Revision();
+    sum_.totalRevision = totalBlock.Revision();
+    sum_.mode = phaseMode_;
+    sum_.valid = true;
 }
 
 void Plot::DrawComposite(int colourIndex)

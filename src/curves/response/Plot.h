@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace marlo {
 
@@ -55,7 +56,9 @@ public:
     // bypassed band keeps its marker where it was set).
     void DrawBlockMarker(int i, float gainDb, int kind);
     // Sums blocks 0..32 into TotalBlock (phase folded into -18..18) and draws it
-    // as curve 33.
+    // as curve 33. While a single block changes from one total to the next (a
+    // drag), the others' sum is kept: the total then equals a fresh sum up to
+    // rounding in the last bits.
     void DrawComposite(int colourIndex);
     void ComputeComposite();
     void ShowBlockCurve(int i, QColor colour);
@@ -99,6 +102,18 @@ private:
         std::uint64_t revision = 0;
     };
     std::array<CascadeMemo, BlockCount> cascades_{};
+
+    // What the total was last summed from, and the sum of every block but one
+    // (the one being dragged), so that a drag step reads two curves.
+    struct CompositeMemo {
+        bool valid = false;
+        std::uint8_t mode = 0;
+        std::array<std::uint64_t, LowPassBlock + 1> revisions{};
+        std::uint64_t totalRevision = 0;
+        int partialFor = -1;
+        std::vector<double> partial;
+    };
+    CompositeMemo sum_;
 };
 
 } // namespace marlo

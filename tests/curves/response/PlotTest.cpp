@@ -52,6 +52,76 @@ TEST(Plot, CompositeSumsBandsAndCrossoversOnly)
     EXPECT_EQ(canvas.curves[Plot::TotalBlock].colour, QColor(255, 0, 0)); // CurveColors[2]
 }
 
+// The total as a fresh, literal sum of blocks 0..32.
+std::vector<double> FreshTotal(const Plot& plot)
+{
+    std::vector<double> sum(GridPoints, 0.0);
+    for (int j = 0; j <= Plot::LowPassBlock; ++j)
+        for (int i = 0; i < GridPoints; ++i)
+            sum[i] += plot.Block(j).Response()[i];
+    if (plot.GetPhaseMode() == 1)
+        for (double& v : sum)
+            v = FoldPhase(v);
+    return sum;
+}
+
+void ExpectFreshTotal(const Plot& plot, const char* step)
+{
+    const std::vector<double> fresh = FreshTotal(plot);
+    for (int i = 0; i < GridPoints; ++i)
+        ASSERT_NEAR(plot.Block(Plot::TotalBlock).Response()[i], fresh[i], 1e-9) << step << " point " << i;
+}
+
+TEST(Plot, TotalFollowsEveryKindOfChange)
+{
+    RecordingCanvas canvas;
+    Plot plot(&canvas);
+    for (int j = 0; j < 9; ++j)
+        plot.SetBlock(j, j % 2 ? -4 : 5, 80.0 * (j + 1) * (j + 1), 1.5, FilterType::Peak);
+    plot.SetShapedBlock(Plot::HighPassBlock, 0, 40, 0.05, FilterType::HighPassSection2, 1.4142f, 0);
+    plot.DrawComposite(0);
+    ExpectFreshTotal(plot, "first");
+
+    for (int step = 0; step < 15; ++step) { // a drag of band 3
+        plot.SetBlock(3, -4 + 0.5 * step, 1000 + 10 * step, 1.5, FilterType::Peak);
+        plot.DrawComposite(0);
+        ExpectFreshTotal(plot, "drag");
+    }
+    plot.SetBlock(3, 0, 1000, 1.5, FilterType::Peak); // dragged to 0 dB: flat
+    plot.DrawComposite(0);
+    ExpectFreshTotal(plot, "flat");
+    plot.SetBlock(5, 2, 3000, 4, FilterType::LowShelf); // another band
+    plot.DrawComposite(0);
+    ExpectFreshTotal(plot, "other band");
+    plot.SetBlock(2, 1, 300, 4, FilterType::Peak);
+    plot.SetBlock(7, 1, 7000, 4, FilterType::Peak);
+    plot.DrawComposite(0);
+    ExpectFreshTotal(plot, "two bands");
+
+    // Nothing changed: the same total is drawn again.
+    const auto revision = plot.Block(Plot::TotalBlock).Revision();
+    canvas.calls.clear();
+    plot.DrawComposite(0);
+    EXPECT_EQ(plot.Block(Plot::TotalBlock).Revision(), revision);
+    EXPECT_EQ(canvas.calls, std::vector<std::string>{"FFTDraw 33"});
+
+    // A total overwritten by someone else is summed again.
+    std::fill_n(plot.Block(Plot::TotalBlock).WritableResponse(), GridPoints, 77.0);
+    plot.DrawComposite(0);
+    ExpectFreshTotal(plot, "overwritten");
+
+    // Phase mode folds the same sum; a rebuild in phase mode follows.
+    for (int j = 0; j < 9; ++j)
+        std::fill_n(plot.Block(j).WritableResponse(), GridPoints, 3.0);
+    plot.SetPhaseMode(1);
+    plot.DrawComposite(0);
+    ExpectFreshTotal(plot, "phase");
+    EXPECT_NEAR(plot.Block(Plot::TotalBlock).Response()[0], FoldPhase(27.0 + plot.Block(31).Response()[0]), 1e-9);
+    plot.SetBlock(4, 6, 500, 2, FilterType::Peak);
+    plot.DrawComposite(0);
+    ExpectFreshTotal(plot, "phase drag");
+}
+
 TEST(Plot, PhaseTotalIsFoldedIntoRange)
 {
     struct Case {
