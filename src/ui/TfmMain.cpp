@@ -228,6 +228,7 @@ void TfmMain::buildFrame()
     m_rzgMain->setObjectName(QStringLiteral("rzgMain"));
     m_rzgMain->setFrameShape(QFrame::StyledPanel);
     m_rzgMain->setGeometry(2, 48, 1112, 574);
+    buildGainPageMeters();
 
     m_rzgPreset = new QFrame(central);
     m_rzgPreset->setObjectName(QStringLiteral("rzgPreset"));
@@ -239,6 +240,7 @@ void TfmMain::buildFrame()
     m_lAddress = makeLabel(m_rzgPreset, QStringLiteral("lAddress"), QRect(700, 10, 70, 20));
     m_lbShowIdNumber = makeLabel(m_rzgPreset, QStringLiteral("lbShowIdNumber"), QRect(780, 10, 80, 20));
     m_lbShowIp = makeLabel(m_rzgPreset, QStringLiteral("lbShowIp"), QRect(870, 10, 200, 20));
+    noteMetersNotBuilt();
 }
 
 QAction *TfmMain::menuItem(const QString &name) const

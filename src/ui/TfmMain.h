@@ -7,6 +7,7 @@
 #include "model/LUnitHost.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <QTimer>
 
 #include <array>
@@ -191,6 +192,9 @@ private:
     void FormCreate();
     void buildMenu();
     void buildFrame();
+    void buildGainPageMeters();
+    // Notes the meters the session drives that no page of this window holds.
+    void noteMetersNotBuilt();
     QAction *addItem(QMenu *menu, const QString &name, bool visible = true);
     void switchLanguage(QAction *sender);
     void buildFileDialogs();
@@ -229,11 +233,15 @@ private:
     QLabel *m_lbConInterface = nullptr;
     QLabel *m_lbStatus = nullptr;
     QFrame *m_rzgMain = nullptr;
+    QFrame *m_rzgParamGain = nullptr;
     QFrame *m_rzgPreset = nullptr;
     QLabel *m_lPreset = nullptr;
     QLabel *m_lbPstNum = nullptr;
     QLabel *m_lbPstName = nullptr;
     QLabel *m_lAddress = nullptr;
+
+    // Meters the session names that belong to pages not built yet.
+    QSet<QString> m_metersNotBuilt;
 
     // File dialogs of the File menu.
     QFileDialog *m_odOpenPreset = nullptr;

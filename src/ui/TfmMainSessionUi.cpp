@@ -103,16 +103,14 @@ bool TfmMain::IsMainWindowVisible() const { return isVisible(); }
 void TfmMain::ShowUnlockDialog() { ShowModal(*m_fmLockPassWord); }
 void TfmMain::SetPassReplyState(quint8 result) { m_fmLockPassWord->SetReplyState(result); }
 
-// ---- presets, controls and meters -------------------------------------------
-// The preset lists, the channel pages and the meters are not part of this
-// window yet: what the session asks of them changes nothing here.
+// ---- presets and controls ----------------------------------------------------
+// The preset lists and the channel pages are not part of this window yet:
+// what the session asks of them changes nothing here.
 
 void TfmMain::PresetStored(int, const QByteArray &) {}
 void TfmMain::RefreshControlsFromImage() {}
 void TfmMain::ResetPeqDisplays() {}
 void TfmMain::HideGeqPendingBand() {}
-bool TfmMain::SetMeterPosition(const QString &, int) { return false; }
-int TfmMain::CompRatioPosition(int) const { return 0; }
 
 // ---- file dialogs ------------------------------------------------------------------
 
