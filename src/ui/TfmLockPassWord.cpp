@@ -4,56 +4,36 @@
 #include "LockDialogHost.h"
 #include "ModalRunner.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace marlo {
 
 TfmLockPassWord::TfmLockPassWord(LockDialogHost &host, QWidget *parent)
-    : QDialog(parent, kFixedDialogFlags), m_host(host)
+    : QDialog(parent, kFixedDialogFlags), m_host(host), m_form(*this, QStringLiteral("bnCancel"))
 {
     setObjectName(QStringLiteral("fmLockPassWord"));
-    setFixedSize(265, 174);
-    m_lblLockPassword = new QLabel(this);
-    m_lblLockPassword->setObjectName(QStringLiteral("lblLockPassword"));
-    m_lblLockPassword->setGeometry(20, 30, 225, 22);
-    m_edName = new QLineEdit(this);
-    m_edName->setObjectName(QStringLiteral("edName"));
-    m_edName->setGeometry(20, 60, 225, 26);
-    m_edName->setMaxLength(4);
-    m_edName->setEchoMode(QLineEdit::Password);
-    m_btnOK = MakeDialogButton(this, QStringLiteral("btnOK"), QRect(30, 116, 90, 32));
-    m_bnCancel = MakeDialogButton(this, QStringLiteral("bnCancel"), QRect(145, 116, 90, 32));
-
     m_tmCheck.setInterval(100);
     m_tmCmd.setInterval(100);
     connect(&m_tmCheck, &QTimer::timeout, this, &TfmLockPassWord::tmCheckTimer);
     connect(&m_tmCmd, &QTimer::timeout, this, &TfmLockPassWord::tmCmdTimer);
-    connect(m_edName, &QLineEdit::returnPressed, this, &TfmLockPassWord::RzBmpButton1Click);
-    connect(m_btnOK, &QPushButton::clicked, this, &TfmLockPassWord::RzBmpButton1Click);
-    connect(m_bnCancel, &QPushButton::clicked, this, &TfmLockPassWord::bnCancelClick);
+    m_form.Connect(this, &TfmLockPassWord::RzBmpButton1Click, &TfmLockPassWord::bnCancelClick);
 }
 
 void TfmLockPassWord::fillPlaceholder()
 {
-    m_edName->setText(QStringLiteral("****"));
-    m_edName->setFocus();
-    m_edName->selectAll();
+    m_form.FillPassword(QStringLiteral("****"));
 }
 
 void TfmLockPassWord::showEvent(QShowEvent *event)
 {
-    setWindowTitle(m_host.GetLanguageText(QStringLiteral("SID_UNLOCK_TITLE")));
-    m_lblLockPassword->setText(m_host.GetLanguageText(QStringLiteral("SID_UNLOCK_PASSWORD")));
-    m_btnOK->setText(m_host.GetLanguageText(QStringLiteral("SID_EXIT_OK")));
-    m_bnCancel->setText(m_host.GetLanguageText(QStringLiteral("SID_EXIT_CANCEL")));
+    m_form.ApplyTexts(m_host, QStringLiteral("SID_UNLOCK_TITLE"), QStringLiteral("SID_UNLOCK_PASSWORD"));
     fillPlaceholder();
     QDialog::showEvent(event);
 }
 
 void TfmLockPassWord::RzBmpButton1Click()
 {
-    m_host.SendPassSubmit(m_edName->text());
+    m_host.SendPassSubmit(m_form.edName->text());
     FCheckTicks = 0;
     FReplyState = ReplyWaiting;
     m_tmCheck.start();

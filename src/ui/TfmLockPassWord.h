@@ -1,11 +1,9 @@
 #pragma once
 
+#include "LockPasswordForm.h"
+
 #include <QDialog>
 #include <QTimer>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace marlo {
 
@@ -31,7 +29,7 @@ public:
     void bnCancelClick();
     void reject() override { bnCancelClick(); }
 
-    QLineEdit *edName() const { return m_edName; }
+    QLineEdit *edName() const { return m_form.edName; }
     QTimer &tmCheck() { return m_tmCheck; }
     QTimer &tmCmd() { return m_tmCmd; }
     quint8 ReplyState() const { return FReplyState; }
@@ -45,10 +43,7 @@ private:
     LockDialogHost &m_host;
     quint8 FReplyState = ReplyWaiting;
     qint8 FCheckTicks = 0;
-    QLabel *m_lblLockPassword;
-    QLineEdit *m_edName;
-    QPushButton *m_btnOK;
-    QPushButton *m_bnCancel;
+    LockPasswordForm m_form;
     QTimer m_tmCheck;
     QTimer m_tmCmd;
 };

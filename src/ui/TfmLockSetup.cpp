@@ -3,43 +3,23 @@
 #include "DialogButton.h"
 #include "LockDialogHost.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace marlo {
 
 TfmLockSetup::TfmLockSetup(LockDialogHost &host, QWidget *parent)
-    : QDialog(parent, kFixedDialogFlags), m_host(host)
+    : QDialog(parent, kFixedDialogFlags), m_host(host), m_form(*this, QStringLiteral("btnExit"))
 {
     setObjectName(QStringLiteral("fmLockSetup"));
-    setFixedSize(265, 174);
-    m_lblLockPassword = new QLabel(this);
-    m_lblLockPassword->setObjectName(QStringLiteral("lblLockPassword"));
-    m_lblLockPassword->setGeometry(20, 30, 225, 22);
-    m_edName = new QLineEdit(this);
-    m_edName->setObjectName(QStringLiteral("edName"));
-    m_edName->setGeometry(20, 60, 225, 26);
-    m_edName->setMaxLength(4);
-    m_edName->setEchoMode(QLineEdit::Password);
-    m_btnOK = MakeDialogButton(this, QStringLiteral("btnOK"), QRect(30, 116, 90, 32));
-    m_btnExit = MakeDialogButton(this, QStringLiteral("btnExit"), QRect(145, 116, 90, 32));
-
     m_tmClose.setInterval(100);
     connect(&m_tmClose, &QTimer::timeout, this, &TfmLockSetup::tmCloseTimer);
-    connect(m_edName, &QLineEdit::returnPressed, this, &TfmLockSetup::RzBmpButton1Click);
-    connect(m_btnOK, &QPushButton::clicked, this, &TfmLockSetup::RzBmpButton1Click);
-    connect(m_btnExit, &QPushButton::clicked, this, &TfmLockSetup::btnExitClick);
+    m_form.Connect(this, &TfmLockSetup::RzBmpButton1Click, &TfmLockSetup::btnExitClick);
 }
 
 void TfmLockSetup::showEvent(QShowEvent *event)
 {
-    setWindowTitle(m_host.GetLanguageText(QStringLiteral("SID_LOCK_TITLE")));
-    m_lblLockPassword->setText(m_host.GetLanguageText(QStringLiteral("SID_LOCK_PASSWORD")));
-    m_btnOK->setText(m_host.GetLanguageText(QStringLiteral("SID_EXIT_OK")));
-    m_btnExit->setText(m_host.GetLanguageText(QStringLiteral("SID_EXIT_CANCEL")));
-    m_edName->setText(DefaultPassword);
-    m_edName->setFocus();
-    m_edName->selectAll();
+    m_form.ApplyTexts(m_host, QStringLiteral("SID_LOCK_TITLE"), QStringLiteral("SID_LOCK_PASSWORD"));
+    m_form.FillPassword(DefaultPassword);
     QDialog::showEvent(event);
 }
 
@@ -52,7 +32,7 @@ void TfmLockSetup::RzBmpButton1Click()
         m_host.ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
         return;
     }
-    m_host.SendSetLock(m_edName->text());
+    m_host.SendSetLock(m_form.edName->text());
     m_closeTicks = 0;
     m_tmClose.start();
 }

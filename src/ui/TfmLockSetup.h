@@ -1,11 +1,9 @@
 #pragma once
 
+#include "LockPasswordForm.h"
+
 #include <QDialog>
 #include <QTimer>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace marlo {
 
@@ -28,7 +26,7 @@ public:
     void btnExitClick();
     void reject() override { btnExitClick(); }
 
-    QLineEdit *edName() const { return m_edName; }
+    QLineEdit *edName() const { return m_form.edName; }
     QTimer &tmClose() { return m_tmClose; }
 
 protected:
@@ -36,10 +34,7 @@ protected:
 
 private:
     LockDialogHost &m_host;
-    QLabel *m_lblLockPassword;
-    QLineEdit *m_edName;
-    QPushButton *m_btnOK;
-    QPushButton *m_btnExit;
+    LockPasswordForm m_form;
     QTimer m_tmClose;
     int m_closeTicks = 0;
 };
