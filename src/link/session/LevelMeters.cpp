@@ -29,13 +29,16 @@ float DecodeLevelValue(quint8 byte0, quint8 byte1, quint8 byte2)
 
 std::optional<LevelReading> DecodeLevels(const QByteArray& payload)
 {
-    if (payload.size() < 32)
+    if (payload.size() < LevelReplySize)
         return std::nullopt;
     const auto b = [&](int i) { return static_cast<quint8>(payload[i]); };
     LevelReading reading;
-    for (int i = 0; i < 10; ++i)
-        reading.Values[i] = DecodeLevelValue(b(3 * i), b(3 * i + 1), b(3 * i + 2));
-    reading.Mask = static_cast<quint16>(b(30) | (b(31) << 8));
+    constexpr int levelBytes = 3;
+    for (int i = 0; i < int(reading.Values.size()); ++i)
+        reading.Values[i] = DecodeLevelValue(b(levelBytes * i), b(levelBytes * i + 1), b(levelBytes * i + 2));
+    constexpr int maskAt = levelBytes * int(reading.Values.size());
+    static_assert(maskAt + 2 == LevelReplySize);
+    reading.Mask = static_cast<quint16>(b(maskAt) | (b(maskAt + 1) << 8));
     return reading;
 }
 

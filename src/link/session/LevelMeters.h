@@ -23,7 +23,10 @@ struct LevelReading {
 // bits 24..31, byte 3i bits 16..23 and byte 3i+2 bits 8..15.
 float DecodeLevelValue(quint8 byte0, quint8 byte1, quint8 byte2);
 
-// Nothing when the payload is shorter than the 32 bytes a reply carries.
+// The bytes of a level reply: ten levels of three bytes and the activity mask.
+inline constexpr int LevelReplySize = 32;
+
+// Nothing when the payload is shorter than the LevelReplySize bytes a reply carries.
 std::optional<LevelReading> DecodeLevels(const QByteArray& payload);
 
 // Segments lit by `value` against meter thresholds in dB: a segment lights
