@@ -45,24 +45,35 @@ enum TransferState : int {
 // the model's host calls SendCommand and GetDeviceId here, forward the scan
 // dialog's buttons to Scan(), call Scan().DialogClosed() should that dialog
 // close other than through the session, and CloseAllLinks() at shut-down.
+//
+// One class, defined by concern across these files:
+//   LinkSession.cpp           construction, device identity, send path
+//   LinkSessionDispatch.cpp   reply dispatcher and the RspAck continuation
+//   LinkSessionConnect.cpp    links, connect handshake, link timers, lock
+//   LinkSessionTransfers.cpp  full read, recall, store, reset, resync,
+//                             unit upload and download, stall watchdog
+//   LinkSessionFiles.cpp      preset files and the unit file of an upload
+//   LinkSessionLevels.cpp     level polling and the meters
 class LinkSession : public QObject, private ConnectScanHost {
     Q_OBJECT
 public:
     static constexpr quint16 NetPort = 9761;
     static constexpr quint32 DefaultDeviceIpValue = (192u << 24) | (168u << 16) | (1u << 8) | 101u;
+    // FPostLoadState after a preset file was loaded: the next level reply
+    // closes its progress dialog.
     static constexpr int PostLoadPending = 12;
 
     LinkSession(LUnitControl& model, LinkSessionUi& ui, LinkFactory& links, QObject* parent = nullptr);
     ~LinkSession() override;
 
-    // ---- send path and dispatcher -----------------------------------------
+    // ---- send path and dispatcher -------------------------------------------
     void SendCommand(const LCmd& cmd, bool noCoalesce, FrameMode mode = FrameMode::Framed);
     // A complete frame received on the link with the given serial number.
     void OnDeviceReply(quint32 linkSerial, const QByteArray& frame);
     // A failure reported by the link with the given serial number.
     void OnLinkStatus(int code, int deviceId, quint32 linkSerial);
 
-    // ---- device identity -----------------------------------------------------
+    // ---- device identity ----------------------------------------------------
     int GetDeviceId() const { return FDeviceId; }
     void SetDeviceId(int id);
     quint32 GetDeviceIp() const { return FDeviceIp; }
@@ -80,7 +91,7 @@ public:
     bool IsOnline() const { return FOnline != 0; }
     bool IsLinkOpening() const { return FLinkOpening != 0; }
 
-    // ---- links ---------------------------------------------------------------
+    // ---- links --------------------------------------------------------------
     void OpenCommLink() override;
     void OpenUsbLink() override;
     void OpenNetLink() override;
@@ -99,7 +110,7 @@ public:
     SessionLink* UsbLink() const { return FUsbLink.get(); }
     SessionLink* NetLink() const { return FNetLink.get(); }
 
-    // ---- HID device events (from the HID layer) --------------------------
+    // ---- HID device events (from the HID layer) -----------------------------
     void HidDeviceArrived();
     void HidDeviceUnplugged();
 
@@ -110,7 +121,7 @@ public:
     void EnableStartConnect() { tmStartConnect.start(); }
     ConnectScan& Scan() { return fmNetwork; }
 
-    // ---- transfer sequences ---------------------------------------------------
+    // ---- transfer sequences -------------------------------------------------
     void RecallPreset(int n);
     void StorePreset(int index, const QByteArray& name);
     void StartFactoryReset();
@@ -118,7 +129,7 @@ public:
     // or CmdKeepAlive); its acknowledgement starts the full read.
     void RequestResync(const LCmd& request);
 
-    // ---- operation lock --------------------------------------------------------
+    // ---- operation lock -----------------------------------------------------
     void SubmitPassword(const QByteArray& password);
     // Sends CmdReadPresetFlags after an accepted password: the full read follows.
     void ReadAfterUnlock();
@@ -126,11 +137,17 @@ public:
     // connect first) when no processor is connected.
     bool SetOperationLock(const QByteArray& password);
 
-    // ---- File menu -------------------------------------------------------------
+    // ---- File menu ----------------------------------------------------------
     void OpenPresetFile();
     void SavePresetFile();
     void UploadUnitPresets();
     void OpenUnitFile();
+
+    // ---- level polling ------------------------------------------------------
+    void ResetLevelMeters();
+    void StartLevelPolling() { tmInLevelDet.start(); }
+    void StopLevelPolling() { tmInLevelDet.stop(); }
+    bool IsLevelPolling() const { return tmInLevelDet.isActive(); }
 
     // ---- state for the window and tests -------------------------------------
     int GetTransferState() const { return FTransferState; }
@@ -139,12 +156,8 @@ public:
     int GetUnitCursor() const { return FUnitCursor; }
     int GetPostLoadState() const { return FPostLoadState; }
     bool IsTransferRunning() const { return FSequence != Sequence::None; }
-    void ResetLevelMeters();
-    void StartLevelPolling() { tmInLevelDet.start(); }
-    void StopLevelPolling() { tmInLevelDet.stop(); }
-    bool IsLevelPolling() const { return tmInLevelDet.isActive(); }
 
-    // Timer handlers, public so tests drive them without waiting.
+    // ---- timers: handlers public so tests drive them without waiting --------
     void tmStartConnectTimer();
     void tmDisconnectTimer();
     void tmComScanTimer();
@@ -166,77 +179,96 @@ public:
     QTimer& TransferWatchTimer() { return tmTransferWatch; }
 
 private:
+    // Which multi-step transfer runs; the stall watchdog and the reply
+    // handlers use it to tell an expected reply from a late or unasked one.
     enum class Sequence { None, FullRead, Recall, Store, UnitUpload, UnitDownload, FactoryReset, Resync };
+    // The kind of password that the operation lock's submit and result carry.
+    static constexpr quint8 OperationLockKind = 0;
 
+    // ---- send path (LinkSession.cpp) ----------------------------------------
     SessionLink* ActiveLink() const;
+    std::unique_ptr<SessionLink>* ActiveMember();
     quint8 Id() const { return static_cast<quint8>(FDeviceId & 0xFF); }
     void Send(quint8 code, bool noCoalesce = true);
     void SendByte(quint8 code, quint8 b0);
-    bool IsCurrentLink(quint32 serial) const;
 
+    // ---- dispatcher (LinkSessionDispatch.cpp) -------------------------------
+    bool IsCurrentLink(quint32 serial) const;
+    void ContinueTransfer();
+
+    // ---- links and handshake (LinkSessionConnect.cpp) -----------------------
     void OpenLink(SessionLink::Kind kind);
+    std::unique_ptr<SessionLink> CreateLink(SessionLink::Kind kind);
     std::unique_ptr<SessionLink>& Member(SessionLink::Kind kind);
     void ReleaseLink(std::unique_ptr<SessionLink>& member);
     void RetireLink(std::unique_ptr<SessionLink> link);
     void DrainRetiredLinks(bool force);
     void ClearConnectionFlags();
+    bool IsLinkUp() const { return FConnected && HasLink(); }
     void ShowScanDialogLater();
     void ScanEnded() override;
     QStringList SerialPortNames() const override;
-
-    // dispatcher targets
-    void ContinueTransfer();
-    void OnConnectReply(const QByteArray& payload);
+    void OnConnectReply();
     void OnIdentifyReply(const QByteArray& payload);
     void OnLockStatusReply(const QByteArray& payload);
-    void OnUploadStartReply(const QByteArray& payload);
-    void OnCurrentPresetReply(quint8 preset);
-    void OnPresetNameReply(const QByteArray& payload);
-    void OnSceneBlockReply(const QByteArray& payload);
-    void OnPresetBlockReply(const QByteArray& payload);
-    void OnDownloadBlockReply(const QByteArray& payload);
-    void OnEepromReply(const QByteArray& payload);
-    void OnLevelReply(const QByteArray& payload);
 
-    // sequences
+    // ---- transfer sequences (LinkSessionTransfers.cpp) ----------------------
     void BeginSequence(Sequence sequence);
     void NoteProgress();
     void EndSequence();
     void FailTransfer();
+    bool RequireConnection();
+    void StartProgress(int max);
+    void RefreshControls();
     void StartFullRead(bool noCoalesce);
+    void OnUploadStartReply(const QByteArray& payload);
+    void OnCurrentPresetReply(quint8 preset);
+    void OnPresetNameReply(const QByteArray& payload);
+    void OnSceneBlockReply(const QByteArray& payload);
+    void OnEepromReply(const QByteArray& payload);
     void RequestPresetRead(int slot);
+    void OnPresetBlockReply(const QByteArray& payload);
     void DownloadNextUnitRecord();
     void SendDownloadBlock(int block);
+    void OnDownloadBlockReply(const QByteArray& payload);
     void FinishUnitDownload();
-    bool RequireConnection();
 
+    // ---- level polling (LinkSessionLevels.cpp) ------------------------------
+    void OnLevelReply(const QByteArray& payload);
+    void PauseLevelPolling();
+
+    // ---- collaborators ------------------------------------------------------
     LUnitControl& FUnitControl;
     LinkSessionUi& FUi;
     LinkFactory& FLinks;
     ConnectScan fmNetwork;
 
+    // ---- links: the active one is serial, else USB, else TCP ----------------
     std::unique_ptr<SessionLink> FCommLink;
     std::unique_ptr<SessionLink> FUsbLink;
     std::unique_ptr<SessionLink> FNetLink;
+    // Closed links still sending what was handed to them, each until its deadline.
     struct RetiredLink {
         std::unique_ptr<SessionLink> link;
         qint64 deadline;
     };
     std::vector<RetiredLink> FClosingLinks;
 
+    // ---- device identity and connection state -------------------------------
     int FDeviceId = 1;
     quint32 FDeviceIp = DefaultDeviceIpValue;
     int FAutoIp = 0;
     QString FComPortName;
-    quint8 FLinkOpening = 0;
-    quint8 FConnected = 0;
-    quint8 FOnline = 0;
-    int FReplyTimeout = 0;  // the last time-out set through SetLinkTimeout
+    quint8 FLinkOpening = 0;  // CmdConnect sent, RspConnect not yet received
+    quint8 FConnected = 0;    // RspConnect received on the current link
+    quint8 FOnline = 0;       // the identify reply named the right model and version
+    int FReplyTimeout = 0;    // the last time-out set through SetLinkTimeout
 
+    // ---- transfer state -----------------------------------------------------
     int FTransferState = TransferIdle;
-    int FCurrentPreset = 0;
-    int FPresetCursor = 0;
-    int FUnitCursor = 0;
+    int FCurrentPreset = 0;  // 0 = F00, 1..20 = U01..U20
+    int FPresetCursor = 0;   // slot 1..20 being read for the unit file
+    int FUnitCursor = 0;     // unit-file record 1..21 being written to the processor
     int FPostLoadState = 0;
     ::marlo::FUnitRecords FUnitRecords;  // the unit file being downloaded, with its header
     QByteArray FDownloadBlock;            // the data of the download block being sent
@@ -244,9 +276,10 @@ private:
     int FProgressMax = 0;
     int FProgressPosition = 0;
     int FRecordsSent = 0;
-    int FStoreIndex = -1;
+    int FStoreIndex = -1;  // the slot a running store reports to the window when done
     QByteArray FStoreName;
 
+    // ---- timers (each one-shot by stopping itself, except the polling) ------
     QTimer tmStartConnect;
     QTimer tmDisconnect;
     QTimer tmComScan;
@@ -254,10 +287,10 @@ private:
     QTimer tmLockPrompt;
     QTimer tmProcessShow;
     QTimer tmUpload;
-    QTimer tmInLevelDet;
-    QTimer tmTransferWatch;
-    QTimer tmLevelResume;
-    QTimer tmDrain;
+    QTimer tmInLevelDet;     // level polling, repeating
+    QTimer tmTransferWatch;  // stall watchdog of a running sequence
+    QTimer tmLevelResume;    // polling back on a while after the unit file is saved
+    QTimer tmDrain;          // polls the retired links until they are idle
 };
 
 }  // namespace marlo

@@ -1,0 +1,59 @@
+#include "LinkSession.h"
+
+#include "LinkSessionUi.h"
+#include "model/LUnitControl.h"
+#include "model/PresetFile.h"
+#include "model/UnitFile.h"
+
+namespace marlo {
+
+void LinkSession::SavePresetFile()
+{
+    const QString chosen = FUi.GetSavePresetFileName();
+    if (chosen.isEmpty())
+        return;
+    const FileResult result = ::marlo::SavePresetFile(chosen, FUnitControl);
+    if (!result.Ok())
+        FUi.ShowMessage(result.ErrorKey);
+}
+
+void LinkSession::OpenPresetFile()
+{
+    const QString path = FUi.GetOpenPresetFileName();
+    if (path.isEmpty())
+        return;
+    FUi.ResetPeqDisplays();
+    const FileResult result = ::marlo::OpenPresetFile(path, FUnitControl);
+    if (!result.Ok()) {
+        FUi.ShowMessage(result.ErrorKey);
+        return;
+    }
+    RefreshControls();
+    // Loading sent the preset to a connected processor; the next level reply
+    // shows it has taken it in (the dispatcher closes the progress then).
+    FPostLoadState = PostLoadPending;
+    if (IsLinkUp()) {
+        FUi.SetProgressStatus(QStringLiteral("SID_LOAD_PRESET"));
+        FUi.SetProgressPosition(0);
+        FUi.ShowProgressModal();
+    }
+}
+
+// The end of a unit upload: the presets read are saved as a unit file, then
+// the polling comes back a while later.
+void LinkSession::tmUploadTimer()
+{
+    if (!tmUpload.isActive())
+        return;
+    tmUpload.stop();
+    const QString chosen = FUi.GetSaveUnitFileName();
+    if (!chosen.isEmpty()) {
+        const FileResult result = ::marlo::WriteUnitFile(chosen, FUnitControl);
+        if (!result.Ok())
+            FUi.ShowMessage(result.ErrorKey);
+    }
+    tmInLevelDet.stop();
+    tmLevelResume.start();
+}
+
+}  // namespace marlo
