@@ -1,23 +1,12 @@
 #include "ConnectScan.h"
 
 #include "LinkSessionUi.h"
+#include "SelfStoppingTimer.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 
 namespace marlo {
-
-namespace {
-
-// One-shot by its handler: the handler stops the timer first, so a timer that
-// is already stopped when its handler is called directly stays stopped.
-void InitTimer(QTimer& timer, int intervalMs)
-{
-    timer.setSingleShot(false);
-    timer.setInterval(intervalMs);
-}
-
-}  // namespace
 
 ConnectScan::ConnectScan(ConnectScanHost& host, LinkSessionUi& ui, QObject* parent)
     : QObject(parent), FHost(host), FUi(ui)
@@ -127,10 +116,8 @@ void ConnectScan::StartScan()
         FScanStep = 1;
         StartStep(StepKind::Com);
     } else {
-        const int total = StepCount();
-        FUi.SetScanProgress(total, total);
-        FUi.SetScanText(Text("SID_NO_DEVICE"));
-        FUi.SetScanStepText(QString());
+        // Nothing to try: the step timer ends the scan as if every step had failed.
+        ShowNoDeviceText();
         tmConnect.start();
     }
 }
@@ -140,30 +127,32 @@ void ConnectScan::StartStep(StepKind kind)
     const int total = StepCount();
     FUi.SetScanProgress(FScanStep, total);
     FUi.SetScanStepText(QString::number(FScanStep) + QLatin1Char('/') + QString::number(total));
+    // Each step opens its link from a timer, outside the caller's handler,
+    // and is bounded by its watchdog.
+    int watchDogMs = ComWatchDogMs;
+    QTimer* open = &tmRunComConnect;
     switch (kind) {
     case StepKind::Usb:
         FUi.SetScanText(Text("SID_SCAN_USB"));
-        tmWatchDog.setInterval(UsbWatchDogMs);
-        tmWatchDog.start();
-        tmRunUsbConnect.start();
+        watchDogMs = UsbWatchDogMs;
+        open = &tmRunUsbConnect;
         break;
     case StepKind::Net:
         FUi.SetScanText(Text("SID_SCAN_NET"));
-        tmWatchDog.setInterval(NetWatchDogMs);
-        tmWatchDog.start();
-        tmRunNetConnect.start();
+        watchDogMs = NetWatchDogMs;
+        open = &tmRunNetConnect;
         break;
     case StepKind::Com: {
         const int entry = FScanStep - FExtraSteps;  // 1-based
         const QString port = FPorts.value(entry - 1);
         FUi.SetScanText(Text("SID_SCAN") + port + QStringLiteral(" ......"));
         FHost.SetComPortName(port);
-        tmWatchDog.setInterval(ComWatchDogMs);
-        tmWatchDog.start();
-        tmRunComConnect.start();
         break;
     }
     }
+    tmWatchDog.setInterval(watchDogMs);
+    tmWatchDog.start();
+    open->start();
 }
 
 void ConnectScan::SetLinkResult(bool established)
@@ -220,6 +209,11 @@ void ConnectScan::ShowNoDevice()
 {
     StopStepTimers();
     FUi.SetScanButtonsEnabled(true);
+    ShowNoDeviceText();
+}
+
+void ConnectScan::ShowNoDeviceText()
+{
     const int total = StepCount();
     FUi.SetScanProgress(total, total);
     FUi.SetScanText(Text("SID_NO_DEVICE"));

@@ -87,6 +87,7 @@ private:
     void StartStep(StepKind kind);
     void StopStepTimers();
     void ShowNoDevice();
+    void ShowNoDeviceText();
     QString Text(const char* key) const;
 
     ConnectScanHost& FHost;

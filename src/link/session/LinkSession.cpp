@@ -2,21 +2,13 @@
 
 #include "LinkSessionTiming.h"
 #include "LinkSessionUi.h"
+#include "SelfStoppingTimer.h"
 
 namespace marlo {
 
 using namespace session_timing;
 
 namespace {
-
-// No timer is a Qt single-shot: the one-shot ones stop themselves first in
-// their handlers, so a handler called while its timer is already stopped can
-// tell (tmUploadTimer relies on that).
-void InitTimer(QTimer& timer, int intervalMs)
-{
-    timer.setSingleShot(false);
-    timer.setInterval(intervalMs);
-}
 
 constexpr int FirstDeviceId = 1;
 constexpr int LastDeviceId = 254;  // 255 addresses every processor

@@ -62,6 +62,7 @@ void TransportLinks::Bind(LinkSession& session, LinkSessionUi& ui)
 
 std::unique_ptr<SessionLink> TransportLinks::CreateCommLink(const QString& portName)
 {
+    // The scan lists ports by name; the link opens the system location.
     QString location = portName;
     for (const SerialPortEntry& entry : FPorts)
         if (entry.portName == portName)
@@ -77,11 +78,7 @@ std::unique_ptr<SessionLink> TransportLinks::CreateUsbLink()
 
 std::unique_ptr<SessionLink> TransportLinks::CreateNetLink(const QString& host, quint16 port)
 {
-    if (FSocket.IsActive() && (FSocket.Address() != host || FSocket.Port() != port))
-        FSocket.SetActive(false);
-    FSocket.SetAddress(host);
-    FSocket.SetPort(port);
-    FSocket.SetActive(true);
+    SetNetSocketActive(true, host, port);
     return std::make_unique<ProcLink>(SessionLink::Kind::Net, std::make_unique<LNetProc>(FSocket, Sink()));
 }
 
@@ -110,6 +107,8 @@ void TransportLinks::SetNetSocketActive(bool active, const QString& host, quint1
         FSocket.SetActive(false);
         return;
     }
+    // A socket already connected (or connecting) to this address is kept:
+    // the scan prepares it before the TCP link is made.
     if (FSocket.IsActive() && (FSocket.Address() != host || FSocket.Port() != port))
         FSocket.SetActive(false);
     FSocket.SetAddress(host);
