@@ -106,9 +106,11 @@ void LinkSession::ContinueTransfer()
 {
     switch (FTransferState) {
     case TransferRecall:
+    case TransferPresetRead:
+        // The recalled preset arrives as the scene; a selected one as a stored preset.
         NoteProgress();
         SetLinkTimeout(ReplyTimeoutMs);
-        SendByte(CmdReadSceneBlock, 0);
+        SendByte(FTransferState == TransferRecall ? CmdReadSceneBlock : CmdReadPresetBlock, 0);
         FTransferState = TransferIdle;
         break;
     case TransferStore:
@@ -124,12 +126,6 @@ void LinkSession::ContinueTransfer()
         SetLinkTimeout(ReplyTimeoutMs);
         FTransferState = TransferIdle;
         StartFullRead(true);
-        break;
-    case TransferPresetRead:
-        NoteProgress();
-        SetLinkTimeout(ReplyTimeoutMs);
-        SendByte(CmdReadPresetBlock, 0);
-        FTransferState = TransferIdle;
         break;
     case TransferUnitRecord:
         FTransferState = TransferIdle;
