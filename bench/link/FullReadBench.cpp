@@ -22,14 +22,14 @@ void BM_FullRead(benchmark::State& state)
     rig.session.StopLevelPolling();
     for (auto _ : state) {
         rig.session.ReadAfterUnlock();
-        if (!Await([&] { return !rig.session.IsTransferRunning(); }, 5000)) {
+        if (!WaitUntil([&] { return !rig.session.IsTransferRunning(); }, 5000)) {
             state.SkipWithError("the read did not end");
             break;
         }
         state.PauseTiming();
         rig.session.StopLevelPolling();
         // Let the closing keep-alive's answer arrive before the next read.
-        Await([&] { return !rig.session.IsSendPending(); }, 1000);
+        WaitUntil([&] { return !rig.session.IsSendPending(); }, 1000);
         state.ResumeTiming();
     }
     state.counters["round_trips"] = 37;

@@ -234,7 +234,7 @@ TEST(LinkSessionConnectTest, ClosingAnEstablishedLinkLetsItsLastFramesLeaveFirst
     EXPECT_FALSE(rig.session.IsLevelPolling());
     EXPECT_EQ(rig.ui.meters.value("pbLevelInA", -1), 0);
     link->pending.clear();
-    EXPECT_TRUE(WaitUntil([&] { return rig.links.Live(Kind::Net) == nullptr; }));
+    EXPECT_TRUE(WaitUntil([&] { return rig.links.Live(Kind::Net) == nullptr; }, 2000));
     EXPECT_EQ(rig.links.Live(Kind::Net), nullptr);
     EXPECT_TRUE(rig.links.log.events.contains("close Net"));
 }

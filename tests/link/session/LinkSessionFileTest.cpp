@@ -10,14 +10,6 @@
 namespace marlo::test {
 namespace {
 
-QByteArray Pattern(int seed)
-{
-    QByteArray image(FakeProcessor::ImageSize, '\0');
-    for (int i = 0; i < image.size(); ++i)
-        image[i] = char((i * 5 + seed) & 0x7F);
-    return image;
-}
-
 QByteArray ReadAll(const QString& path)
 {
     QFile f(path);
@@ -33,8 +25,8 @@ struct UnitRig : SessionRig {
         for (int i = 0; i < 18; ++i)
             eeprom.append(char(0xA0 + i));
         fake.setEeprom(0, eeprom);
-        fake.setPreset(3, Pattern(5));
-        fake.setPreset(7, Pattern(9));
+        fake.setPreset(3, ImagePattern(5));
+        fake.setPreset(7, ImagePattern(9));
         Connect();
     }
 
@@ -82,7 +74,7 @@ TEST(LinkSessionFileTest, UnitUploadReadsEveryStoredPresetIntoAUnitFile)
         const QByteArray record = file.mid(34 + 724 * k, 724);
         EXPECT_EQ(record.right(2), "\r\n");
         if (k == 2 || k == 6) {
-            QByteArray image = Pattern(k == 2 ? 5 : 9);
+            QByteArray image = ImagePattern(k == 2 ? 5 : 9);
             image[0] = char(0xFF);
             EXPECT_EQ(quint8(record[0]), k + 1);
             EXPECT_EQ(record.mid(1, 721), image.left(721));
@@ -132,7 +124,7 @@ TEST(LinkSessionFileTest, UnitDownloadWritesEveryStoredRecordBackAndCloses)
     EXPECT_EQ(sent[1].payload.left(3), QByteArray("\x01\x00\x11", 3));
     EXPECT_EQ(sent[1].payload.mid(3), rig.eeprom.mid(1, 17));
     for (int r = 0; r < 2; ++r) {
-        QByteArray image = Pattern(r == 0 ? 5 : 9);
+        QByteArray image = ImagePattern(r == 0 ? 5 : 9);
         image[0] = char(0xFF);
         for (int b = 0; b < 15; ++b) {
             SCOPED_TRACE(QString("record %1 block %2").arg(r).arg(b).toStdString());
@@ -154,7 +146,7 @@ TEST(LinkSessionFileTest, UnitDownloadWritesEveryStoredRecordBackAndCloses)
               QStringList({"FocusMainWindow"}));
     EXPECT_TRUE(rig.fake.isPresetUsed(3));
     EXPECT_TRUE(rig.fake.isPresetUsed(7));
-    EXPECT_EQ(rig.fake.presetStream(7).mid(1, 720), Pattern(9).mid(1, 720));
+    EXPECT_EQ(rig.fake.presetStream(7).mid(1, 720), ImagePattern(9).mid(1, 720));
     ASSERT_TRUE(rig.session.DisconnectTimer().isActive());
     rig.session.tmDisconnectTimer();
     EXPECT_FALSE(rig.session.IsOnline());

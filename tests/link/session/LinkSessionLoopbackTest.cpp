@@ -78,10 +78,10 @@ TEST(LinkSessionLoopbackTest, TheProcessorGoingAwayClosesTheLinkAndOffersTheScan
     ASSERT_TRUE(rig.ConnectByScan());
     rig.fake.setSilent(CmdReadLevels, true);  // a processor that went away answers nothing
     rig.server.dropClient();
-    ASSERT_TRUE(Await([&] { return rig.ui.scanVisible; }, 8000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.ui.scanVisible; }, 8000));
     EXPECT_FALSE(rig.session.IsOnline());
     EXPECT_FALSE(rig.session.HasLink());
-    EXPECT_TRUE(Await([&] { return rig.ui.scanText == "SID_LINK_BROKEN"; }, 1000));
+    EXPECT_TRUE(WaitUntil([&] { return rig.ui.scanText == "SID_LINK_BROKEN"; }, 1000));
     EXPECT_TRUE(rig.ui.calls.contains("SetLinkButtonCaption SID_OFFLINE"));
 }
 
@@ -92,11 +92,11 @@ TEST(LinkSessionLoopbackTest, ALockedProcessorAcceptsTheRightPasswordThenReads)
     rig.ui.onShowUnlock = [&] { rig.session.SubmitPassword("1111"); };
     rig.ui.scanVisible = true;
     rig.session.Scan().btnOKClick();
-    ASSERT_TRUE(Await([&] { return rig.ui.calls.contains("SetPassReplyState 0"); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.ui.calls.contains("SetPassReplyState 0"); }, 5000));
     rig.session.SubmitPassword("2468");
-    ASSERT_TRUE(Await([&] { return rig.ui.calls.contains("SetPassReplyState 1"); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.ui.calls.contains("SetPassReplyState 1"); }, 5000));
     rig.session.ReadAfterUnlock();
-    ASSERT_TRUE(Await([&] { return rig.session.IsLevelPolling(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.session.IsLevelPolling(); }, 5000));
     EXPECT_FALSE(rig.fake.isLocked());
 }
 
@@ -106,9 +106,9 @@ TEST(LinkSessionLoopbackTest, AWrongVersionIsReleasedAndTheLinkClosed)
     rig.fake.setIdentifyText("Marlo V019");
     rig.ui.scanVisible = true;
     rig.session.Scan().btnOKClick();
-    ASSERT_TRUE(Await([&] { return rig.ui.calls.contains("ShowMessage SID_INFO_ERROR_VERSION"); }, 5000));
-    ASSERT_TRUE(Await([&] { return !rig.session.HasLink(); }, 2000));
-    ASSERT_TRUE(Await([&] { return rig.fake.receivedCount() >= 4; }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.ui.calls.contains("ShowMessage SID_INFO_ERROR_VERSION"); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return !rig.session.HasLink(); }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCount() >= 4; }, 2000));
     const auto received = rig.fake.received();
     QStringList seen;
     for (const ReceivedFrame& f : received)
@@ -128,9 +128,9 @@ TEST(LinkSessionLoopbackTest, ANewLockPasswordReachesTheProcessorBeforeTheLinkCl
     ASSERT_TRUE(rig.session.SetOperationLock("4321"));
     rig.session.CloseLink();
     EXPECT_FALSE(rig.session.HasLink());
-    ASSERT_TRUE(Await([&] { return rig.fake.isLocked(); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.fake.isLocked(); }, 3000));
     EXPECT_EQ(rig.fake.password(), "4321");
-    ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdDisconnect); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdDisconnect); }, 3000));
     const QList<std::uint8_t> codes = rig.fake.receivedCodes();
     EXPECT_EQ(codes.mid(codes.indexOf(CmdSetLock)), QList<std::uint8_t>({CmdSetLock, CmdDisconnect}));
 }
@@ -176,8 +176,8 @@ TEST(LinkSessionLoopbackTest, UsbComesFirstWhenTheDeviceIsPresent)
 
     // Pulled out while online: offline, and the scan dialog offers a new scan.
     usb.unplug();
-    ASSERT_TRUE(Await([&] { return rig.session.LinkBrokenTimer().isActive() || !rig.session.IsOnline(); }, 5000));
-    ASSERT_TRUE(Await([&] { return rig.ui.scanVisible && !rig.session.IsOnline(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.session.LinkBrokenTimer().isActive() || !rig.session.IsOnline(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.ui.scanVisible && !rig.session.IsOnline(); }, 5000));
     EXPECT_FALSE(rig.session.HasLink());
 }
 

@@ -9,14 +9,6 @@
 namespace marlo::test {
 namespace {
 
-QByteArray Pattern(int seed)
-{
-    QByteArray image(FakeProcessor::ImageSize, '\0');
-    for (int i = 0; i < image.size(); ++i)
-        image[i] = char((i * 7 + seed) & 0x7F);
-    return image;
-}
-
 QStringList Range(const QString& code, int first, int last)
 {
     QStringList out;
@@ -33,10 +25,10 @@ QStringList FullReadCodes()
 TEST(LinkSessionTransferTest, FullReadBringsTheProcessorIntoTheModel)
 {
     SessionRig rig;
-    const QByteArray scene = Pattern(3);
+    const QByteArray scene = ImagePattern(3);
     rig.fake.setSceneImage(scene);
-    rig.fake.setPreset(3, Pattern(5));
-    rig.fake.setPreset(7, Pattern(9));
+    rig.fake.setPreset(3, ImagePattern(5));
+    rig.fake.setPreset(7, ImagePattern(9));
     rig.fake.setPresetName(3, "Live U03      ");
     rig.fake.setCurrentPreset(3);
     rig.Connect();
@@ -93,7 +85,7 @@ TEST(LinkSessionTransferTest, FullReadShowsItsProgressOnlyWhileItRuns)
 TEST(LinkSessionTransferTest, RecallReadsTheRecalledSceneBack)
 {
     SessionRig rig;
-    rig.fake.setPreset(3, Pattern(11));
+    rig.fake.setPreset(3, ImagePattern(11));
     rig.Connect();
     const auto from = rig.links.log.sent.size();
     rig.ui.onShowProgressModal = [&] {
@@ -110,7 +102,7 @@ TEST(LinkSessionTransferTest, RecallReadsTheRecalledSceneBack)
     EXPECT_EQ(rig.SentCodes(from), QStringList({"20 03"}) + Range("27", 0, 14) + QStringList({"12"}));
     EXPECT_EQ(rig.session.GetCurrentPreset(), 3);
     const auto& image = rig.model.GetImage();
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(image.Bytes.data()) + 16, 100), Pattern(11).mid(16, 100));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(image.Bytes.data()) + 16, 100), ImagePattern(11).mid(16, 100));
     EXPECT_TRUE(rig.session.IsLevelPolling());
     EXPECT_FALSE(rig.ui.progressVisible);
 }
@@ -168,7 +160,7 @@ TEST(LinkSessionTransferTest, OfflineSequencesChangeNothingAndSayConnectFirst)
 TEST(LinkSessionTransferTest, FactoryResetIsFollowedByACompleteRead)
 {
     SessionRig rig;
-    rig.fake.setPreset(2, Pattern(1));
+    rig.fake.setPreset(2, ImagePattern(1));
     rig.Connect();
     const auto from = rig.links.log.sent.size();
     rig.session.StartFactoryReset();

@@ -2,18 +2,15 @@
 
 #include "LinkSession.h"
 #include "RecordingUi.h"
+#include "SessionTestSupport.h"
 #include "TransportLinks.h"
 #include "model/LUnitControl.h"
-#include "model/LUnitHost.h"
 #include "support/FakeProcessor.h"
 #include "support/FakeHidBackend.h"
 #include "support/FakeTcpServer.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpSocket>
-#include <QThread>
 
 namespace marlo::test {
 
@@ -46,40 +43,13 @@ public:
     FakeHidBackend hid;
 };
 
-class LoopbackHost : public LUnitHost {
-public:
-    LinkSession* session = nullptr;
-    bool IsUpdating() const override { return false; }
-    int GetDeviceId() const override { return session->GetDeviceId(); }
-    void SendCommand(const LCmd& cmd, bool noCoalesce, FrameMode mode) override
-    {
-        session->SendCommand(cmd, noCoalesce, mode);
-    }
-    void MarkCurveDirty(int) override {}
-    void SetPresetName(PresetList, int, const QString&) override {}
-};
-
-inline bool Await(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!done())
-            QThread::usleep(200);
-    }
-    return true;
-}
-
 // The session with the real links, talking TCP to an in-process fake processor.
 struct LoopbackRig {
     FakeProcessor fake;
     FakeTcpServer server{fake};
     LoopbackEnvironment env;
     RecordingUi ui;
-    LoopbackHost host;
+    TestHost host;
     LUnitControl model{&host};
     TransportLinks links{env};
     LinkSession session{model, ui, links};
@@ -97,7 +67,7 @@ struct LoopbackRig {
     {
         ui.scanVisible = true;
         session.Scan().btnOKClick();
-        return Await([&] { return !ui.scanVisible && session.IsOnline() && !session.IsTransferRunning(); }, ms);
+        return WaitUntil([&] { return !ui.scanVisible && session.IsOnline() && !session.IsTransferRunning(); }, ms);
     }
 };
 

@@ -3,49 +3,13 @@
 #include "FakeLinks.h"
 #include "LinkSession.h"
 #include "RecordingUi.h"
+#include "SessionTestSupport.h"
 #include "model/LUnitControl.h"
-#include "model/LUnitHost.h"
 #include "support/FakeProcessor.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 namespace marlo::test {
-
-// Runs the event loop until `done` holds or `ms` have passed.
-template <typename Pred>
-bool WaitUntil(Pred done, int ms = 2000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-// The model's way to the window: sends through the session like the window does.
-class TestHost : public LUnitHost {
-public:
-    LinkSession* session = nullptr;
-    QStringList rows;
-    bool IsUpdating() const override { return false; }
-    int GetDeviceId() const override { return session ? session->GetDeviceId() : 1; }
-    void SendCommand(const LCmd& cmd, bool noCoalesce, FrameMode mode) override
-    {
-        if (session)
-            session->SendCommand(cmd, noCoalesce, mode);
-    }
-    void MarkCurveDirty(int) override {}
-    void SetPresetName(PresetList list, int row, const QString& name) override
-    {
-        rows << QString("%1 %2 %3").arg(list == PresetList::Recall ? "recall" : "store").arg(row).arg(name);
-    }
-};
 
 // A session with fake links, a recording window and a fake processor that
 // answers every request handed to a link, one at a time, in order.
