@@ -10,9 +10,19 @@ namespace marlo {
 
 namespace {
 
-const char* const InputSuffix[2] = {"A", "B"};
+// Channels 0..1 are the inputs A and B, 2..5 the outputs 1..4.
+constexpr int InputCount = 2;
+constexpr int ChannelCount = 6;
+const char* const InputSuffix[InputCount] = {"A", "B"};
 // Which of the ten values each channel shows: InA, InB, Out1..Out4.
-constexpr int ValueOfChannel[6] = {0, 1, 4, 5, 6, 7};
+constexpr int ValueOfChannel[ChannelCount] = {0, 1, 4, 5, 6, 7};
+// The activity mask's bit of output n's (1..4) compressor and limiter.
+constexpr int CompBitOfOutput(int n) { return n - 1; }   // bits 0..3
+constexpr int LimitBitOfOutput(int n) { return n + 7; }  // bits 8..11
+// A segment lights this far below its threshold.
+constexpr double SegmentLeadDb = 15.0;
+// Silence reads as this value, -140 dB, rather than as minus infinity.
+constexpr double SilenceValue = 1e-7;
 
 QString Name(const char* prefix, const QString& suffix)
 {
@@ -48,10 +58,10 @@ int LevelSegments(float value, std::span<const float> thresholds)
         return 0;
     double v = std::fabs(static_cast<double>(value));
     if (v == 0.0)
-        v = 1e-7;
+        v = SilenceValue;
     const double level = 20.0 * std::log10(v);
     for (std::size_t i = 0; i < thresholds.size(); ++i)
-        if (thresholds[i] - 15.0 >= level)
+        if (thresholds[i] - SegmentLeadDb >= level)
             return static_cast<int>(i);
     return static_cast<int>(thresholds.size());
 }
@@ -60,9 +70,9 @@ QList<QPair<QString, int>> LevelMeterWrites(const LevelReading& reading, const M
 {
     QList<QPair<QString, int>> writes;
     const auto add = [&](const QString& name, int position) { writes.append({name, position}); };
-    for (int c = 0; c < 6; ++c) {
+    for (int c = 0; c < ChannelCount; ++c) {
         const float value = reading.Values[ValueOfChannel[c]];
-        if (c < 2) {
+        if (c < InputCount) {
             const int segments = LevelSegments(value, InputMeterThresholds);
             const QString s = QString::fromLatin1(InputSuffix[c]);
             add(Name("pbLevelBackupIn", s), segments);
@@ -72,14 +82,15 @@ QList<QPair<QString, int>> LevelMeterWrites(const LevelReading& reading, const M
                 add(QStringLiteral("pbLevelGateIn"), segments);
             continue;
         }
-        const int n = c - 1;  // output number 1..4
+        const int n = c - InputCount + 1;  // output number 1..4
         const int segments = LevelSegments(value, OutputMeterThresholds);
         const QString s = QString::number(n);
         add(Name("pbLevelCompOut", s), segments);
         add(Name("pbLevelBackupOut", s), segments);
         add(Name("pbLevelOut", s), segments);
         const int ratio = pages.CompRatioPosition ? pages.CompRatioPosition(c) : 0;
-        const int compLamp = ((reading.Mask >> (n - 1)) & 1) && ratio != 0 ? 1 : 0;
+        // A compressor at ratio 1.0 passes the level unchanged: its lamp stays dark.
+        const int compLamp = ((reading.Mask >> CompBitOfOutput(n)) & 1) && ratio != 0 ? 1 : 0;
         add(Name("pbLimitCompOut", s), compLamp);
         add(Name("pbLimitBackupOut", s), compLamp);
         if (pages.CompChannel == c) {
@@ -87,7 +98,7 @@ QList<QPair<QString, int>> LevelMeterWrites(const LevelReading& reading, const M
             add(QStringLiteral("pbLevelCompOut"), segments);
         }
         add(Name("pbLevelLimitOut", s), segments);
-        const int limitLamp = (reading.Mask >> (n + 7)) & 1;
+        const int limitLamp = (reading.Mask >> LimitBitOfOutput(n)) & 1;
         add(Name("pbLimitLimitOut", s), limitLamp);
         if (pages.LimitChannel == c) {
             add(QStringLiteral("pbLimitLimitOut"), limitLamp);
@@ -100,12 +111,12 @@ QList<QPair<QString, int>> LevelMeterWrites(const LevelReading& reading, const M
 QStringList LevelMeterResetNames()
 {
     QStringList names;
-    for (int c = 0; c < 6; ++c) {
-        if (c < 2) {
+    for (int c = 0; c < ChannelCount; ++c) {
+        if (c < InputCount) {
             const QString s = QString::fromLatin1(InputSuffix[c]);
             names << Name("pbLevelIn", s) << Name("pbLevelBackupIn", s) << Name("pbLevelGateIn", s);
         } else {
-            const QString s = QString::number(c - 1);
+            const QString s = QString::number(c - InputCount + 1);
             names << Name("pbLevelOut", s) << Name("pbLevelBackupOut", s) << Name("pbLevelCompOut", s)
                   << Name("pbLevelLimitOut", s) << Name("pbLimitOut", s) << Name("pbLimitBackupOut", s)
                   << Name("pbLimitCompOut", s) << Name("pbLimitLimitOut", s);

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QTimer>
 
-#include <array>
 #include <memory>
 #include <vector>
 
