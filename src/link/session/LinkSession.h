@@ -186,25 +186,25 @@ private:
 
     // ---- send path (LinkSession.cpp) ----------------------------------------
     SessionLink* ActiveLink() const;
-    std::unique_ptr<SessionLink>* ActiveMember();
+    std::unique_ptr<SessionLink>* ActiveMember();  // the member holding ActiveLink(), or null
     quint8 Id() const { return static_cast<quint8>(FDeviceId & 0xFF); }
     void Send(quint8 code, bool noCoalesce = true);
     void SendByte(quint8 code, quint8 b0);
 
     // ---- dispatcher (LinkSessionDispatch.cpp) -------------------------------
-    bool IsCurrentLink(quint32 serial) const;
+    bool IsCurrentLink(quint32 serial) const;  // one of the three members, not a retired link
     void ContinueTransfer();
 
     // ---- links and handshake (LinkSessionConnect.cpp) -----------------------
     void OpenLink(SessionLink::Kind kind);
     std::unique_ptr<SessionLink> CreateLink(SessionLink::Kind kind);
     std::unique_ptr<SessionLink>& Member(SessionLink::Kind kind);
-    void ReleaseLink(std::unique_ptr<SessionLink>& member);
-    void RetireLink(std::unique_ptr<SessionLink> link);
+    void ReleaseLink(std::unique_ptr<SessionLink>& member);  // closes at once
+    void RetireLink(std::unique_ptr<SessionLink> link);      // closes once its frames have left
     void DrainRetiredLinks(bool force);
     void ClearConnectionFlags();
     bool IsLinkUp() const { return FConnected && HasLink(); }
-    void ShowScanDialogLater();
+    void ShowScanDialogLater();  // queued: never from inside a link's report
     void ScanEnded() override;
     QStringList SerialPortNames() const override;
     void OnConnectReply();
@@ -213,12 +213,12 @@ private:
 
     // ---- transfer sequences (LinkSessionTransfers.cpp) ----------------------
     void BeginSequence(Sequence sequence);
-    void NoteProgress();
+    void NoteProgress();  // re-arms the stall watchdog
     void EndSequence();
-    void FailTransfer();
-    bool RequireConnection();
+    void FailTransfer();       // ends a stalled or broken sequence with a message
+    bool RequireConnection();  // else tells the user to connect first
     void StartProgress(int max);
-    void RefreshControls();
+    void RefreshControls();  // controls from the image, sending nothing
     void StartFullRead(bool noCoalesce);
     void OnUploadStartReply(const QByteArray& payload);
     void OnCurrentPresetReply(quint8 preset);
@@ -234,7 +234,7 @@ private:
 
     // ---- level polling (LinkSessionLevels.cpp) ------------------------------
     void OnLevelReply(const QByteArray& payload);
-    void PauseLevelPolling();
+    void PauseLevelPolling();  // off, and the meters cleared, for a transfer
 
     // ---- collaborators ------------------------------------------------------
     LUnitControl& FUnitControl;

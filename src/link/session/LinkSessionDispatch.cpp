@@ -87,8 +87,8 @@ void LinkSession::OnDeviceReply(quint32 linkSerial, const QByteArray& frame)
         if (payload.size() < LevelReplySize)
             break;
         OnLevelReply(payload);
-        // The processor answers levels only once it has taken the loaded
-        // preset file in: that ends the file's transfer.
+        // The commands of a loaded preset file went out ahead of this poll:
+        // its answer ends that file's transfer.
         if (FPostLoadState == PostLoadPending) {
             FPostLoadState = 0;
             Send(CmdKeepAlive, false);

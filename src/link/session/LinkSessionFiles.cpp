@@ -30,7 +30,7 @@ void LinkSession::OpenPresetFile()
     }
     RefreshControls();
     // Loading sent the preset to a connected processor; the next level reply
-    // shows it has taken it in (the dispatcher closes the progress then).
+    // ends that transfer (the dispatcher closes the progress then).
     FPostLoadState = PostLoadPending;
     if (IsLinkUp()) {
         FUi.SetProgressStatus(QStringLiteral("SID_LOAD_PRESET"));

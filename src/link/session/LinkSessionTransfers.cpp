@@ -196,7 +196,6 @@ void LinkSession::OnSceneBlockReply(const QByteArray& payload)
     RefreshControls();
     tmInLevelDet.start();
     FUi.SetLinkControlsEnabled(true);
-    // Released and pressed again so that the button repaints as online.
     FUi.SetLinkButtonDown(false);
     FUi.SetLinkButtonDown(true);
 }
