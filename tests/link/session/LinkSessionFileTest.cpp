@@ -10,6 +10,12 @@
 namespace marlo::test {
 namespace {
 
+// The unit file's layout, written out here rather than taken from the code
+// under test: tag and unit information, then 20 records of 724 bytes.
+constexpr int RecordsAt = 34;
+constexpr int RecordSize = 724;
+constexpr int FileSize = RecordsAt + 20 * RecordSize;
+
 QByteArray ReadAll(const QString& path)
 {
     QFile f(path);
@@ -66,12 +72,12 @@ TEST(LinkSessionFileTest, UnitUploadReadsEveryStoredPresetIntoAUnitFile)
 
     rig.session.tmUploadTimer();
     const QByteArray file = ReadAll(rig.dir.filePath("backup.unt"));
-    ASSERT_EQ(file.size(), 14514);
+    ASSERT_EQ(file.size(), FileSize);
     EXPECT_EQ(file.left(16), "****MarloV020***");
     EXPECT_EQ(file.mid(16, 18), rig.eeprom);
     for (int k = 0; k < 20; ++k) {
         SCOPED_TRACE(k);
-        const QByteArray record = file.mid(34 + 724 * k, 724);
+        const QByteArray record = file.mid(RecordsAt + RecordSize * k, RecordSize);
         EXPECT_EQ(record.right(2), "\r\n");
         if (k == 2 || k == 6) {
             QByteArray image = ImagePattern(k == 2 ? 5 : 9);
@@ -164,9 +170,9 @@ TEST(LinkSessionFileTest, ARefusedUnitFileSendsNothing)
     QByteArray wrongTag = bytes;
     wrongTag[3] = 'x';
     QByteArray wrongSlot = bytes;
-    wrongSlot[34 + 724 * 2] = 9;  // record 3 claims to be slot 9
+    wrongSlot[RecordsAt + RecordSize * 2] = 9;  // record 3 claims to be slot 9
     const QList<Case> cases = {
-        {"short", bytes.left(14473)},
+        {"short", bytes.left(FileSize - 41)},  // a file may lack its last 40 bytes, not 41
         {"tag", wrongTag},
         {"slot byte", wrongSlot},
     };

@@ -20,18 +20,10 @@ QList<std::uint8_t> FullReadCodes()
     return codes;
 }
 
-QByteArray Scene()
-{
-    QByteArray image(FakeProcessor::ImageSize, '\0');
-    for (int i = 0; i < image.size(); ++i)
-        image[i] = char((i * 13 + 1) & 0x7F);
-    return image;
-}
-
 TEST(LinkSessionLoopbackTest, ScanConnectsOverTcpReadsTheProcessorAndPolls)
 {
     LoopbackRig rig;
-    rig.fake.setSceneImage(Scene());
+    rig.fake.setSceneImage(ImagePattern(1));
     rig.fake.setCurrentPreset(2);
     ASSERT_TRUE(rig.ConnectByScan());
     EXPECT_EQ(rig.env.requested.value(0), "192.168.1.101:9761");
@@ -45,7 +37,7 @@ TEST(LinkSessionLoopbackTest, ScanConnectsOverTcpReadsTheProcessorAndPolls)
     ASSERT_GE(codes.size(), FullReadCodes().size());
     EXPECT_EQ(codes.mid(0, FullReadCodes().size()), FullReadCodes());
     const auto& image = rig.model.GetImage();
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(image.Bytes.data()) + 2, 722), Scene().mid(2));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(image.Bytes.data()) + 2, 722), ImagePattern(1).mid(2));
     EXPECT_EQ(rig.session.GetCurrentPreset(), 2);
 
     // Level requests follow about every 300 ms.
