@@ -463,7 +463,9 @@ quint32 TfmMain::GetDeviceIp() const
 
 void TfmMain::ApplyDeviceIp(quint32 ip)
 {
-    FSession->SetDeviceIp(ip);
+    // While offline this also points the socket at the new address and starts
+    // connecting there.
+    FSession->ApplyDeviceIp(ip);
     m_lbShowIp->setText(QStringLiteral("IP : ") + LinkSession::IpText(ip));
 }
 

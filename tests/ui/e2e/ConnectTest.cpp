@@ -194,7 +194,7 @@ TEST(EditorConnects, OverUsbFirstWhenTheDeviceIsPresent)
 
 namespace {
 
-TEST(EditorConnects, AnAddressSetWhileOfflineIsWhereTheNextScanLooks)
+TEST(EditorConnects, AnAddressSetWhileOfflineRetargetsTheSocketAndTheNextScan)
 {
     EditorRig rig;
     ASSERT_TRUE(rig.server.listen(QHostAddress::LocalHost, kProcessorPort));
@@ -210,6 +210,7 @@ TEST(EditorConnects, AnAddressSetWhileOfflineIsWhereTheNextScanLooks)
     ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
     rig.window->fmNetwork()->findChild<QPushButton *>("btnId")->click();
     EXPECT_EQ(rig.label("lbShowIp"), "IP : 127.0.0.1");
+    EXPECT_EQ(rig.env.requested.last(), "127.0.0.1:9761") << "Set retargets the socket at once";
     rig.window->fmNetwork()->findChild<QPushButton *>("btnOK")->click();
     ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
     EXPECT_EQ(rig.env.requested.last(), "127.0.0.1:9761");
