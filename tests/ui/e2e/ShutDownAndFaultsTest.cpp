@@ -8,6 +8,8 @@
 #include "TfmProcess.h"
 #include "e2e/EditorRig.h"
 #include "model/CommandCodes.h"
+#include "model/LUnitControl.h"
+#include "model/ParameterImage.h"
 #include "model/UnitFile.h"
 
 #include <QFile>
@@ -20,6 +22,11 @@ using namespace marlo;
 using namespace marlo::test;
 
 namespace {
+
+QByteArray ImageBytes(const ParameterImage &image)
+{
+    return QByteArray(reinterpret_cast<const char *>(image.Bytes.data()), int(image.Bytes.size()));
+}
 
 void StartOnline(EditorRig &rig)
 {
@@ -103,34 +110,65 @@ TEST(EditorTransferFaults, AFactoryResetIsFollowedByAFullRead)
 }
 
 // Whatever goes wrong during a read, the editor never stays behind a
-// progress dialog that nothing closes.
+// progress dialog that nothing closes, and never takes a read that went wrong
+// for the processor's scene.
 TEST(EditorTransferFaults, NoFaultDuringTheReadLeavesTheProgressDialogOpen)
 {
+    enum class Outcome
+    {
+        Recovers,        // the request is sent again and the read completes
+        EndsWithMessage, // the read is given up, the connection stays
+        LinkBroken,      // the connection is gone, the scan dialog says so
+    };
     struct Case
     {
         const char *name;
         FakeFault fault;
+        Outcome outcome;
     };
+    const QByteArray nameIndex25 = QByteArray(1, char(25)) + QByteArray(14, 'x');
     const Case cases[] = {
-        {"a dropped block reply", FakeFault::drop().onCode(CmdReadSceneBlock).nth(5)},
-        {"a short block", FakeFault::payloadSize(20).onCode(CmdReadSceneBlock).nth(3)},
-        {"a name index of 25", FakeFault::corrupt(6, 25 ^ 3).onCode(CmdReadPresetName).nth(3)},
-        {"the connection closed mid-read", FakeFault::closeConnection(4).onCode(CmdReadSceneBlock).nth(6)},
+        {"a dropped block reply", FakeFault::drop().onCode(CmdReadSceneBlock).nth(5), Outcome::Recovers},
+        {"a short block", FakeFault::payloadSize(20).onCode(CmdReadSceneBlock).nth(3), Outcome::EndsWithMessage},
+        {"a name index of 25", FakeFault::replacePayload(nameIndex25).onCode(CmdReadPresetName).nth(3),
+         Outcome::EndsWithMessage},
+        {"the connection closed mid-read", FakeFault::closeConnection(4).onCode(CmdReadSceneBlock).nth(6),
+         Outcome::LinkBroken},
     };
+    // A scene unlike the window's own, so that a read that went wrong shows.
+    QByteArray scene = ImageBytes(DefaultImage);
+    for (int i = 20; i < 700; i += 41)
+        scene[i] = char(0x5A ^ i);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EditorRig rig;
+        rig.fake.setSceneImage(scene);
         rig.fake.inject(c.fault);
         rig.start();
         ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdReadPresetName); }, 5000));
-        // Either the read recovers and polling starts, or the link is given up
-        // and the scan dialog says so; in both cases the progress dialog goes.
-        ASSERT_TRUE(Await([&] {
-            return (rig.window->Session().IsLevelPolling() && !rig.window->Session().IsTransferRunning()) ||
-                   rig.window->fmNetwork()->ScanText() == "Link Broken" ||
-                   rig.window->fmNetwork()->ScanText() == "No Device found.";
-        }, 30000));
+        LinkSession &session = rig.window->Session();
+        if (c.outcome == Outcome::LinkBroken) {
+            ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "Link Broken"; }, 30000));
+            EXPECT_FALSE(rig.online());
+        } else {
+            ASSERT_TRUE(Await([&] { return session.IsLevelPolling() && !session.IsTransferRunning(); }, 30000));
+            EXPECT_TRUE(rig.online());
+        }
         EXPECT_TRUE(Await([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+        EXPECT_FALSE(session.IsTransferRunning());
+        const QByteArray image = ImageBytes(rig.window->UnitControl().GetImage());
+        if (c.outcome == Outcome::Recovers) {
+            EXPECT_EQ(image.mid(2, 722).toHex(), scene.mid(2, 722).toHex());
+            Settle(100);
+            EXPECT_TRUE(rig.runner.messages.isEmpty()) << rig.runner.messages.join(", ").toStdString();
+        } else {
+            // Half a scene is never shown as the processor's.
+            EXPECT_NE(image.mid(2, 722).toHex(), scene.mid(2, 722).toHex());
+        }
+        if (c.outcome == Outcome::EndsWithMessage) {
+            EXPECT_TRUE(Await([&] { return !rig.runner.messages.isEmpty(); }, 2000));
+            EXPECT_EQ(rig.runner.messages, QStringList{"Link Broken"});
+        }
     }
 }
 

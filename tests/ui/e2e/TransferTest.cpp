@@ -11,6 +11,7 @@
 #include "model/ParameterImage.h"
 #include "model/PresetFile.h"
 #include "model/UnitFile.h"
+#include "support/model/RecordingUnitHost.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -196,18 +197,34 @@ TEST(EditorTransfers, AUnitFileGoesOutAndComesBack)
     // Address 1, 17 bytes of unit information.
     EXPECT_EQ(frames[eeprom].payload.left(3).toHex(), "010011");
     EXPECT_EQ(frames[eeprom].payload.size(), 3 + 17);
-    // Each used record as 15 numbered blocks for its preset (slot - 1).
-    QList<QPair<int, int>> blocks;
+    // Each used record as 15 numbered blocks for its preset (slot - 1),
+    // carrying the record's image bytes; the file holds none past byte 720.
+    struct Block
+    {
+        int preset;
+        int block;
+        QByteArray data;
+    };
+    QList<Block> blocks;
     for (const ReceivedFrame &frame : frames) {
         if (frame.code == CmdDownload && frame.payload.size() >= 2)
-            blocks << qMakePair(int(quint8(frame.payload.at(1))), int(quint8(frame.payload.at(0))));
+            blocks << Block{quint8(frame.payload.at(1)), quint8(frame.payload.at(0)), frame.payload.mid(2).toHex()};
     }
-    QList<QPair<int, int>> expected;
-    for (int preset : {2, 6}) {
-        for (int block = 0; block < 15; ++block)
-            expected << qMakePair(preset, block);
+    QList<Block> expected;
+    for (int slot : {3, 7}) {
+        const QByteArray image = file.mid(UnitRecordsOffset + (slot - 1) * UnitRecordSize + 1, 721);
+        for (int block = 0; block < 15; ++block) {
+            const QByteArray data = image.mid(50 * block, 50).leftJustified(50, '\0');
+            expected << Block{slot - 1, block, data.toHex()};
+        }
     }
-    EXPECT_EQ(blocks, expected);
+    ASSERT_EQ(blocks.size(), expected.size());
+    for (int i = 0; i < blocks.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(blocks[i].preset, expected[i].preset);
+        EXPECT_EQ(blocks[i].block, expected[i].block);
+        EXPECT_EQ(blocks[i].data, expected[i].data);
+    }
     EXPECT_EQ(codes.last(), CmdMcuReset);
     // The processor restarts: the link closes.
     EXPECT_TRUE(Await([&] { return !rig.online(); }, 5000));
@@ -228,6 +245,13 @@ TEST(EditorTransfers, APresetFileIsSentOnlyWhileConnected)
         ASSERT_TRUE(SavePresetFile(path, source).Ok());
     }
     const QByteArray scene = ImageBytes(source.GetImage());
+    // What loading the file makes a model send, frame by frame.
+    RecordingUnitHost loaded;
+    {
+        LUnitControl model(&loaded);
+        ASSERT_TRUE(OpenPresetFile(path, model).Ok());
+        ASSERT_EQ(loaded.Commands.size(), 185u);
+    }
 
     for (bool online : {true, false}) {
         SCOPED_TRACE(online);
@@ -256,6 +280,15 @@ TEST(EditorTransfers, APresetFileIsSentOnlyWhileConnected)
             // The next level reply ends the load.
             EXPECT_TRUE(Await([&] { return !rig.window->fmProcess()->isVisible(); }, 3000));
             EXPECT_EQ(fileCodes().size(), 185);
+            // Every frame the load makes reaches the processor whole, once and
+            // in the order made: none coalesced or reordered on the way.
+            QList<QByteArray> wire;
+            for (const ReceivedFrame &frame : WithoutPolls(rig.fake.received()))
+                wire << frame.bytes.toHex(' ');
+            QList<QByteArray> made;
+            for (const RecordingUnitHost::Sent &sent : loaded.Commands)
+                made << sent.Frame.toHex(' ');
+            EXPECT_EQ(wire, made);
         } else {
             Settle(300);
             EXPECT_EQ(rig.fake.receivedCount(), 0);
