@@ -116,34 +116,34 @@ void TfmMain::HideGeqPendingBand() {}
 
 void TfmMain::buildFileDialogs()
 {
-    struct Spec
+    struct FileDialogKind
     {
         QFileDialog **dialog;
         const char *name;
         const char *filter;
         bool save;
     };
-    const Spec specs[] = {
+    const FileDialogKind kinds[] = {
         {&m_odOpenPreset, "odOpenPreset", "*.prs", false},
         {&m_sdSavePreset, "sdSavePreset", "*.prs", true},
         {&m_odOpenUnit, "odOpenUnit", "*.unt", false},
         {&m_sdSaveUnit, "sdSaveUnit", "*.unt", true},
     };
-    for (const Spec &spec : specs) {
+    for (const FileDialogKind &kind : kinds) {
         auto *dialog = new QFileDialog(this);
-        dialog->setObjectName(QString::fromLatin1(spec.name));
+        dialog->setObjectName(QString::fromLatin1(kind.name));
         // Qt's own dialog: it runs through the modal runner like every other.
         dialog->setOption(QFileDialog::DontUseNativeDialog);
-        dialog->setNameFilter(QString::fromLatin1(spec.filter));
-        dialog->setDefaultSuffix(QString::fromLatin1(spec.filter + 2));
-        if (spec.save) {
+        dialog->setNameFilter(QString::fromLatin1(kind.filter));
+        dialog->setDefaultSuffix(QString::fromLatin1(kind.filter + 2));
+        if (kind.save) {
             dialog->setAcceptMode(QFileDialog::AcceptSave);
             dialog->setFileMode(QFileDialog::AnyFile);
         } else {
             dialog->setAcceptMode(QFileDialog::AcceptOpen);
             dialog->setFileMode(QFileDialog::ExistingFile);
         }
-        *spec.dialog = dialog;
+        *kind.dialog = dialog;
     }
 }
 

@@ -41,7 +41,9 @@ LinkSession::LinkSession(LUnitControl& model, LinkSessionUi& ui, LinkFactory& li
     connect(&tmTransferWatch, &QTimer::timeout, this, &LinkSession::tmTransferWatchTimer);
     connect(&tmLevelResume, &QTimer::timeout, this, [this] {
         tmLevelResume.stop();
-        tmInLevelDet.start();
+        // Only on the connection whose unit file was saved.
+        if (IsLinkUp())
+            tmInLevelDet.start();
     });
     connect(&tmDrain, &QTimer::timeout, this, [this] { DrainRetiredLinks(false); });
 

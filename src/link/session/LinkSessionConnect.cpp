@@ -77,7 +77,11 @@ void LinkSession::OpenLink(SessionLink::Kind kind)
     FTransferState = TransferIdle;
     EndSequence();
     std::unique_ptr<SessionLink>& member = Member(kind);
-    ReleaseLink(member);
+    if (member) {
+        // The link replaced takes what its connection had reached with it.
+        ReleaseLink(member);
+        ClearConnectionFlags();
+    }
     // A link still draining its last frames may hold the same port.
     DrainRetiredLinks(true);
 
@@ -164,6 +168,9 @@ void LinkSession::CloseLink()
         ClearConnectionFlags();
         EndSequence();
         tmLockPrompt.stop();
+        // Polling promised for after a saved unit file must not start on
+        // whatever link comes next.
+        tmLevelResume.stop();
     }
     // Between the steps of a scan the window still shows the last state.
     if (!established)

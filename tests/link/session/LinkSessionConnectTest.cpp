@@ -342,6 +342,24 @@ TEST(LinkSessionConnectTest, EveryOpenStartsFromIdleTransferState)
     EXPECT_EQ(rig.links.log.sent.size(), from);
 }
 
+TEST(LinkSessionConnectTest, OpeningALinkAgainForgetsTheConnectionOfTheOneItReplaces)
+{
+    SessionRig rig;
+    rig.Connect();
+    ASSERT_TRUE(rig.session.IsOnline());
+    rig.session.OpenNetLink();
+    EXPECT_FALSE(rig.session.IsOnline());
+    EXPECT_FALSE(rig.session.IsConnected());
+    EXPECT_TRUE(rig.session.IsLinkOpening());  // the new link's connect request
+    EXPECT_EQ(rig.links.log.events.filter("close Net").size(), 1);
+    // Commands that need a processor wait for this link's own handshake.
+    rig.Active()->pending.clear();
+    const auto sent = rig.links.log.sent.size();
+    rig.session.RecallPreset(3);
+    EXPECT_EQ(rig.ui.calls.last(), "ShowMessage SID_INFO_CON_FIRST");
+    EXPECT_EQ(rig.links.log.sent.size(), sent);
+}
+
 TEST(LinkSessionConnectTest, LinkButtonConnectsWhenOfflineAndDisconnectsWhenOnline)
 {
     SessionRig rig;

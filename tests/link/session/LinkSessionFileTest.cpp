@@ -94,6 +94,31 @@ TEST(LinkSessionFileTest, UnitUploadReadsEveryStoredPresetIntoAUnitFile)
     EXPECT_FALSE(QFile::exists(rig.dir.filePath("backup.unt")));
 }
 
+// Polling comes back a moment after the unit file is saved, but only on the
+// connection that read it: a link lost meanwhile must not leave polling to
+// start during the next scan.
+TEST(LinkSessionFileTest, PollingResumesAfterTheSavedFileOnlyOnTheSameConnection)
+{
+    struct Case {
+        const char* name;
+        bool lostWhileSaving;
+    };
+    const QList<Case> cases = {{"connection kept", false}, {"connection lost", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnitRig rig;
+        rig.ui.saveUnitName = rig.dir.filePath("backup");
+        rig.session.UploadUnitPresets();
+        rig.Pump();
+        ASSERT_TRUE(rig.session.UploadTimer().isActive());
+        rig.session.tmUploadTimer();
+        EXPECT_FALSE(rig.session.IsLevelPolling());
+        if (c.lostWhileSaving)
+            rig.session.OnLinkStatus(6, 1, rig.Active()->Serial());
+        EXPECT_EQ(WaitUntil([&] { return rig.session.IsLevelPolling(); }, 700), !c.lostWhileSaving);
+    }
+}
+
 TEST(LinkSessionFileTest, UnitUploadNeedsAStoredPreset)
 {
     SessionRig rig;
