@@ -9,7 +9,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace marlo;
@@ -281,6 +284,88 @@ TEST_F(Table, LanguageCaptionsAndTheWheel)
     QApplication::sendEvent(table.TypeBox(1), &wheel);
     EXPECT_EQ(table.TypeBox(1)->currentIndex(), 4);
     EXPECT_EQ(table.GetTypeValue(1), 4);
+}
+
+TEST_F(Table, ChangeEventComesFromValueWritesAndEditsOnly)
+{
+    // The owner learns of a change only through the change event and reads
+    // the band from the current index: writes of band values report, the
+    // highlight, captions and colours do not, and only the user's actions
+    // move the current band. A mouse press names its band without a change.
+    struct Case
+    {
+        const char *what;
+        std::function<void(TMyPEQType8 &)> act;
+        int changes;
+        int nowIndex;
+        int presses = 0;  // mouse-down events passed on
+        int wheels = 0;   // wheel events passed on
+    };
+    const Case cases[] = {
+        {"frequency", [](TMyPEQType8 &t) { t.SetFreqValue(3, 440.0); }, 1, 0},
+        {"Q", [](TMyPEQType8 &t) { t.SetQValue(3, 20.0); }, 1, 0},
+        {"gain", [](TMyPEQType8 &t) { t.SetGainValue(3, -2.0); }, 1, 0},
+        {"type", [](TMyPEQType8 &t) { t.SetTypeValue(3, 2); }, 1, 0},
+        {"bypass", [](TMyPEQType8 &t) { t.SetBypassValue(3, true); }, 1, 0},
+        {"whole band", [](TMyPEQType8 &t) { t.SetEqParamValue(3, 500.0, 20.0, 1.0, 1, true); }, 1, 0},
+        {"highlight", [](TMyPEQType8 &t) { t.SetNowIndex(5); }, 0, 5},
+        {"box colour", [](TMyPEQType8 &t) { t.SetColor(3, Qt::red); }, 0, 0},
+        {"captions",
+         [](TMyPEQType8 &t) {
+             t.SetEqTypeString(QStringLiteral("Bell"), 0);
+             t.SetBypassString(QStringLiteral("Off"));
+             t.ChangeLanguage();
+         },
+         0, 0},
+        {"table colours",
+         [](TMyPEQType8 &t) {
+             t.SetEditBackColor(Qt::yellow);
+             t.SetBypassBackColor(Qt::gray);
+             t.SetLabelColor(Qt::blue);
+             t.SetTopBottomSpace(20);
+         },
+         0, 0},
+        {"mouse press",
+         [](TMyPEQType8 &t) {
+             QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 5), QPointF(4, 5), Qt::LeftButton,
+                               Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(t.GainBox(6), &press);
+         },
+         0, 6, 1},
+        {"wheel",
+         [](TMyPEQType8 &t) {
+             QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(t.TypeBox(6), &wheel);
+         },
+         0, 0, 0, 1},
+        {"bypass click", [](TMyPEQType8 &t) { t.BypassButton(6)->click(); }, 1, 6},
+    };
+    for (const Case &c : cases) {
+        TMyPEQType8 t;
+        t.resize(536, 270);
+        t.SetChannelNumber(9);
+        t.RePaint();
+        int changes = 0, presses = 0, wheels = 0;
+        QObject::connect(&t, &PeqTableBase::changed, [&] { ++changes; });
+        QObject::connect(&t, &PeqTableBase::editMouseDown, [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+            ++presses;
+            EXPECT_EQ(b, Qt::LeftButton);
+            EXPECT_EQ(QPoint(x, y), QPoint(4, 5));  // in the box's own coordinates
+        });
+        QObject::connect(&t, &PeqTableBase::peqTypeMouseWheel,
+                         [&](QComboBox *sender, Qt::KeyboardModifiers, int delta, QPoint, bool *handled) {
+                             ++wheels;
+                             *handled = true;  // as the owner does: the wheel never picks a type
+                             EXPECT_EQ(sender, t.TypeBox(6));
+                             EXPECT_EQ(delta, -120);
+                         });
+        c.act(t);
+        EXPECT_EQ(changes, c.changes) << c.what;
+        EXPECT_EQ(t.GetNowIndex(), c.nowIndex) << c.what;
+        EXPECT_EQ(presses, c.presses) << c.what;
+        EXPECT_EQ(wheels, c.wheels) << c.what;
+    }
 }
 
 TEST(SiblingTable, SevenTypes)

@@ -251,6 +251,40 @@ TEST_F(MainPlot, ShowAllTextsBesideEveryBandButTheSelectedOne)
     EXPECT_EQ(countColour(white, below6, 100), 0);
 }
 
+TEST(PlotAxis, EachStyleDrawsItsLines)
+{
+    // Probes on the page's four edges and on the 0 dB row, with grid and
+    // ticks off so that only the axis can colour them.
+    struct Case { TMyAxisStyle style; bool top, left, right, bottom, zero; };
+    const Case cases[] = {
+        {TMyAxisStyle::Box, true, true, true, true, false},
+        {TMyAxisStyle::Centered, false, false, false, false, true},
+        {TMyAxisStyle::CenteredBox, true, true, true, true, true},
+        {TMyAxisStyle::LB, false, true, false, true, false},
+        {TMyAxisStyle::None, false, false, false, false, false},
+    };
+    for (const Case &c : cases) {
+        LMyFFTDrawHpLp6dB p;
+        mainWindowSettings(p, 1070);
+        p.SetShowHorzGrid(false);
+        p.SetShowVertGrid(false);
+        p.SetShowVertTicks(false);
+        p.SetShowHorzTicks(false);
+        p.SetAxisStyle(c.style);
+        const int w = p.GetPlotWidth(), h = p.GetPlotHeight();
+        auto axisAt = [&](int x, int y) {
+            return p.ScreenImage().pixelColor(p.GetPlotLeft() + x, p.GetPlotTop() + y) == AxisColor;
+        };
+        const int s = int(c.style);
+        EXPECT_EQ(axisAt(w / 2, 0), c.top) << s;
+        EXPECT_EQ(axisAt(0, h / 4), c.left) << s;
+        EXPECT_EQ(axisAt(w - 1, h / 4), c.right) << s;
+        EXPECT_EQ(axisAt(w / 2, h - 1), c.bottom) << s;
+        EXPECT_EQ(axisAt(w / 4, int(p.ScreenY(0))), c.zero) << s;
+        EXPECT_FALSE(axisAt(w / 4, h / 4)) << s;
+    }
+}
+
 TEST(PlotScaling, AutoscaleAndBoundRules)
 {
     LMyFFTDrawHpLp6dB p;
