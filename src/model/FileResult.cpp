@@ -8,7 +8,11 @@ FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
     FileResult result{path, {}};
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Unbuffered, so that a short write (disk full, size limit) shows in the
+    // count written: flushed from a buffer at commit, the missing tail is
+    // dropped without an error and the cut file replaces the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+        || !file.commit()) {
         file.cancelWriting();
         result.ErrorKey = KeyErrorSave;
     }
