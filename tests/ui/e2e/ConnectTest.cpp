@@ -40,9 +40,11 @@ TEST(EditorConnects, OverTcpWithinItsStepAndShowsOnline)
     rig.start();
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(Await([&] { return rig.online(); }, 2300 + 1000));
-    // The start-up connect fires after 300 ms; the network step lasts 2000 ms.
-    EXPECT_LT(clock.elapsed(), 2300);
+    ASSERT_TRUE(Await([&] { return rig.online(); }, 2400 + 1000));
+    // The start-up connect fires after 300 ms, the step opens its link 100 ms
+    // later and lasts 2000 ms: one connect request, answered within it.
+    EXPECT_LT(clock.elapsed(), 2400);
+    EXPECT_EQ(rig.codes().count(CmdConnect), 1);
     EXPECT_EQ(rig.label("lbConInterface"), "NET");
     EXPECT_EQ(rig.env.requested, QStringList{"192.168.1.101:9761"});
     ExpectHandshakeTo(rig.fake, 1);

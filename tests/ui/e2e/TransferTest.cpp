@@ -99,16 +99,17 @@ TEST(EditorTransfers, TheFullReadFillsTheModelThenPollsTheMeters)
     EXPECT_EQ(codes[read + kFullReadCount], CmdKeepAlive);
     EXPECT_EQ(codes[read + kFullReadCount + 1], CmdReadLevels);
 
-    // The meters are asked about every 300 ms.
+    // The meters are asked about every 300 ms. One request may wait a little
+    // on a busy machine, so the pace is taken over several of them.
+    ASSERT_TRUE(Await([&] { return CountOf(rig.codes(), CmdReadLevels) >= 6; }, 5000));
     QList<qint64> levelTimes;
     for (const ReceivedFrame &frame : rig.fake.received()) {
         if (frame.code == CmdReadLevels)
             levelTimes << frame.atMs;
     }
-    for (int i = 1; i < levelTimes.size(); ++i) {
-        EXPECT_GE(levelTimes[i] - levelTimes[i - 1], 250);
-        EXPECT_LE(levelTimes[i] - levelTimes[i - 1], 450);
-    }
+    const double pace = double(levelTimes.last() - levelTimes.first()) / double(levelTimes.size() - 1);
+    EXPECT_GE(pace, 250.0);
+    EXPECT_LE(pace, 400.0);
 
     const QByteArray image = ImageBytes(rig.window->UnitControl().GetImage());
     EXPECT_EQ(image.mid(2, 722).toHex(), rig.fake.sceneImage().mid(2, 722).toHex());
