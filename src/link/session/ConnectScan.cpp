@@ -99,6 +99,10 @@ void ConnectScan::StartScan()
 {
     StopStepTimers();
     tmConnect.stop();
+    // Only an answer within this scan counts: a connection that the lock
+    // dialogs ended leaves the flag set, and a step that nobody answers must
+    // not pass for a processor found.
+    FLinkEstablished = false;
     FExtraSteps = 0;
     FScanStep = 0;
     FUi.SetScanButtonsEnabled(false);

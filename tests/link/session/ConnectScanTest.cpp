@@ -160,6 +160,32 @@ TEST(ConnectScanTest, AFinishedStepLeavesNoTimerThatOpensAnotherPort)
     }
 }
 
+// A connection ended by the lock dialogs is never reported as broken: the
+// next scan must still not take a step that nobody answered for a success.
+TEST(ConnectScanTest, ANewScanOwesNothingToTheLastConnection)
+{
+    Fixture f;
+    f.host.hid = true;
+    f.host.ports = {"COM1"};
+    f.scan.StartScan();
+    f.RunArmedStep();
+    f.scan.SetLinkResult(true);
+    f.scan.tmConnectTimer();
+    ASSERT_TRUE(f.scan.IsLinkEstablished());
+
+    f.scan.btnOKClick();
+    EXPECT_FALSE(f.scan.IsLinkEstablished());
+    f.RunArmedStep();
+    f.ui.calls.clear();
+    const auto before = f.host.log.size();
+    f.scan.tmWatchDogTimer();
+    f.scan.tmConnectTimer();
+    EXPECT_FALSE(f.ui.calls.contains("CloseScanDialog"));
+    f.RunArmedStep();
+    EXPECT_EQ(f.host.log.mid(before), QStringList({"CloseLink", "OpenComm COM1"}));
+    EXPECT_EQ(f.ui.scanStepText, "2/2");
+}
+
 TEST(ConnectScanTest, AFailedOpenMovesOnWhenItsWatchdogFires)
 {
     Fixture f;
