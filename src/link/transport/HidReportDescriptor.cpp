@@ -6,6 +6,10 @@
 namespace marlo {
 
 namespace {
+// hidraw moves at most this many bytes in one report; a descriptor that declares more is corrupt.
+constexpr long MaxReportBytes = 4096;
+constexpr long MaxReportBits = MaxReportBytes * 8;
+
 struct Globals {
   long reportSize = 0;
   long reportCount = 0;
@@ -47,13 +51,19 @@ int OutputReportLengthFromDescriptor(const QByteArray& d) {
         default: break;
       }
     } else if (type == 0 && tag == 9) {  // main: output
-      bitsById[g.reportId] += g.reportSize * g.reportCount;
+      // Sizes and counts come from the device: a product beyond any real report is not trusted.
+      long& bits = bitsById[g.reportId];
+      if (g.reportSize != 0 && g.reportCount > (MaxReportBits - bits) / g.reportSize) {
+        bits = MaxReportBits + 1;
+      } else {
+        bits += g.reportSize * g.reportCount;
+      }
     }
     i += 1 + size;
   }
   long best = 0;
   for (const auto& [id, bits] : bitsById) best = bits > best ? bits : best;
-  if (best <= 0) return 0;
+  if (best <= 0 || best > MaxReportBits) return 0;
   return 1 + static_cast<int>((best + 7) / 8);
 }
 

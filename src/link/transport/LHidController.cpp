@@ -6,6 +6,7 @@
 #include <QMetaObject>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 namespace marlo {
@@ -65,8 +66,12 @@ void LHidController::StartReader(const std::shared_ptr<HidDevice>& device) {
         QMetaObject::invokeMethod(this, [this, report = data.left(n)] { DeviceData(report); }, Qt::QueuedConnection);
       } else if (n < 0) {
         const int error = device->LastError();
+        if (error == EINTR) continue;  // a signal cut the wait short
         QMetaObject::invokeMethod(this, [this, error] { ReadFailed(error); }, Qt::QueuedConnection);
-        return;  // a failed device gives nothing more; the link times out or the unplug path runs
+        if (IsUnplugError(error)) return;  // the device is gone; the unplug path checks it in
+        // One failed read does not make the device deaf: keep listening, without spinning on a
+        // device that fails every read.
+        std::this_thread::sleep_for(std::chrono::milliseconds(ReadPollMs));
       }
     }
   });

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <ostream>
 
 namespace marlo {
 namespace {
@@ -79,6 +80,7 @@ struct SerialRetryCase {
   int extraResends;
   int writes;
 };
+void PrintTo(const SerialRetryCase& c, std::ostream* os) { *os << c.name; }
 
 class CommRetryTest : public CommLinkTest, public ::testing::WithParamInterface<SerialRetryCase> {};
 
@@ -107,10 +109,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommRetryTest,
 
 // After a reply, a page change's extra resend finds nothing pending and writes nothing.
 TEST_F(CommLinkTest, ExtraResendNeedsAPendingRequest) {
-  link->SetReplyTimeout(20);
+  // The exchange runs on the normal time-out, so a busy machine cannot make the reply late; the
+  // short one applies from the worker's next wait, which a frame from the processor starts.
   link->SendFrame(Request(CmdLockStatus));
   ASSERT_TRUE(WaitUntil([&] { return sink.frames.size() == 1; }));
+  link->SetReplyTimeout(20);
   link->SetExtraResends(1);
+  fake.sendUnsolicited(RspAck, {}, &pty);
+  ASSERT_TRUE(WaitUntil([&] { return sink.frames.size() == 2; }));
   Pump(150);
   EXPECT_EQ(fake.receivedCount(), 1);
   EXPECT_TRUE(sink.errors.empty());

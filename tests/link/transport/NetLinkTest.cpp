@@ -117,9 +117,13 @@ TEST_F(NetLinkTest, DroppedReplyIsResentThenReported) {
 
 // A request that got its reply is never written again, and idle time-outs report nothing.
 TEST_F(NetLinkTest, AnsweredRequestIsNotResent) {
-  link->SetReplyTimeout(20);
+  // The exchange runs on the normal time-out, so a busy machine cannot make the reply late; the
+  // short one applies from the worker's next wait, which a frame from the processor starts.
   link->SendFrame(Request(CmdLockStatus));
   ASSERT_TRUE(WaitUntil([&] { return sink.frames.size() == 1; }));
+  link->SetReplyTimeout(20);
+  fake.sendUnsolicited(RspAck, {}, &server);
+  ASSERT_TRUE(WaitUntil([&] { return sink.frames.size() == 2; }));
   Pump(200);
   EXPECT_EQ(fake.receivedCount(), 1);
   EXPECT_TRUE(sink.errors.empty());

@@ -90,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptorCase{"InputOnly", Hex("0600FF0901A1010901750895408102C0"), 0},
         DescriptorCase{"LargestNumberedReport", Hex("0600FF0901A101850109017508952091028502950891020902C0"), 33},
         DescriptorCase{"PushPopRestoresTheSize", Hex("0600FF0901A10175089510A475019501B49102C0"), 17},
-        DescriptorCase{"TruncatedItemStops", Hex("0600FF0901A10175089540910296"), 65}),
+        DescriptorCase{"TruncatedItemStops", Hex("0600FF0901A10175089540910296"), 65},
+        DescriptorCase{"LargestReportHidrawMoves", Hex("0600FF0901A101750896001091020902C0"), 4097},
+        DescriptorCase{"CountBeyondAnyReportIsNotTrusted", Hex("0600FF0901A101750897FFFFFFFF9102C0"), 0},
+        DescriptorCase{"OverflowingProductIsNotTrusted", Hex("0600FF0901A10177FFFFFFFF97FFFFFFFF9102C0"), 0},
+        DescriptorCase{"ManyItemsAddingUpBeyondAReport", Hex("0600FF0901A10175089600109102910291029102C0"), 0}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

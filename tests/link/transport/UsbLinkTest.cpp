@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <ostream>
 
 namespace marlo {
 namespace {
@@ -97,6 +98,32 @@ TEST_F(UsbLinkTest, DroppedReplyGetsSilentGraceBeforeTheError) {
   EXPECT_EQ(sink.errors.size(), 1u);
 }
 
+// A read that fails for another reason than an unplug leaves the device checked out and heard: the
+// next reply still arrives. A failure gives at most one message per link; a wait cut short by a
+// signal gives none.
+TEST_F(UsbLinkTest, FailedReadsLeaveTheDeviceHeard) {
+  struct Case {
+    int error;
+    int messages;
+  } cases[] = {{EPROTO, 1}, {EINTR, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    link->Close();
+    ASSERT_TRUE(link->Open());  // a new link: its own message budget
+    sink.frames.clear();
+    QSignalSpy errors(&controller, &LHidController::ReadError);
+    for (int i = 0; i < 2; ++i) {
+      env.hid.InjectReadError(DevicePath, c.error);
+      Pump(150);  // the reader pauses after a failure
+    }
+    link->SendFrame(Request(CmdIdentify));
+    ASSERT_TRUE(WaitUntil([&] { return sink.frames.size() == 1; }));
+    EXPECT_EQ(static_cast<quint8>(sink.frames[0][5]), RspIdentify);
+    EXPECT_EQ(errors.count(), c.messages);
+    EXPECT_TRUE(controller.HasDevice());
+  }
+}
+
 // A frame that does not fit behind the report ID is not written (and the monitor says so).
 TEST(UsbReportLengthTest, FrameTooLongForTheReportIsRefused) {
   test::RecordingSink sink;
@@ -147,6 +174,7 @@ struct UnplugCase {
   int unplugs;
   int messages;
 };
+void PrintTo(const UnplugCase& c, std::ostream* os) { *os << c.name; }
 
 class HidUnplugTest : public ::testing::TestWithParam<UnplugCase> {};
 
