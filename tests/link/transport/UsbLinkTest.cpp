@@ -165,6 +165,27 @@ TEST(HidControllerTest, KeepsTheFirstMatchingDevice) {
   EXPECT_FALSE(controller.HasDevice());
 }
 
+// With no hot-plug events, a timer re-enumerates: the device going and coming back is noticed
+// without anyone asking.
+TEST(HidControllerTest, WatchingNoticesUnplugAndReturn) {
+  test::RecordingSink sink;
+  test::LoopbackEnvironment env;
+  env.hid.AddDevice({DevicePath});
+  LHidController controller{env.hid, sink};
+  QSignalSpy checkedOut(&controller, &LHidController::DeviceCheckedOut);
+  QSignalSpy unplugged(&controller, &LHidController::DeviceUnplugged);
+  controller.WatchDevices(10);
+  ASSERT_TRUE(WaitUntil([&] { return checkedOut.count() == 1; }));
+  env.hid.Unplug(DevicePath);
+  ASSERT_TRUE(WaitUntil([&] { return unplugged.count() == 1; }));
+  EXPECT_FALSE(controller.HasDevice());
+  env.hid.AddDevice({DevicePath});
+  ASSERT_TRUE(WaitUntil([&] { return checkedOut.count() == 2; }));
+  EXPECT_TRUE(controller.HasDevice());
+  controller.WatchDevices(0);
+  controller.CheckIn();
+}
+
 // How the device going away, or a read failing, reaches the window: a read error that means
 // "gone" takes the unplug path without a message; another error gives one message per link.
 struct UnplugCase {
