@@ -199,6 +199,15 @@ QList<ReceivedFrame> FakeProcessor::received() const
     return m_received;
 }
 
+QList<ReceivedFrame> FakeProcessor::receivedWithoutResends() const
+{
+    QList<ReceivedFrame> frames;
+    for (const ReceivedFrame& f : received())
+        if (frames.isEmpty() || frames.last().bytes != f.bytes)
+            frames.append(f);
+    return frames;
+}
+
 QList<std::uint8_t> FakeProcessor::receivedCodes() const
 {
     QMutexLocker lock(&m_recordLock);

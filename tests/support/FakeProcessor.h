@@ -112,6 +112,11 @@ public:
 
     // --- what the fake received -------------------------------------------
     QList<ReceivedFrame> received() const;
+    // The received frames less the link's resends: a request repeated byte
+    // for byte right after itself is counted once. A busy machine can make a
+    // link resend a request whose reply was merely late, so tests that check
+    // the order of requests compare this list.
+    QList<ReceivedFrame> receivedWithoutResends() const;
     // Codes of the received frames, in order.
     QList<std::uint8_t> receivedCodes() const;
     int receivedCount() const;

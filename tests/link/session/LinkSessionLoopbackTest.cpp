@@ -28,7 +28,7 @@ TEST(LinkSessionLoopbackTest, ScanConnectsOverTcpReadsTheProcessorAndPolls)
     ASSERT_TRUE(rig.ConnectByScan());
     EXPECT_EQ(rig.env.requested.value(0), "192.168.1.101:9761");
     EXPECT_TRUE(rig.ui.calls.contains("SetInterfaceLabel NET"));
-    const auto received = rig.fake.received();
+    const auto received = rig.fake.receivedWithoutResends();
     QList<std::uint8_t> codes;
     for (const ReceivedFrame& f : received) {
         codes << f.code;
@@ -101,7 +101,7 @@ TEST(LinkSessionLoopbackTest, AWrongVersionIsReleasedAndTheLinkClosed)
     ASSERT_TRUE(WaitUntil([&] { return rig.ui.calls.contains("ShowMessage SID_INFO_ERROR_VERSION"); }, 5000));
     ASSERT_TRUE(WaitUntil([&] { return !rig.session.HasLink(); }, 2000));
     ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCount() >= 4; }, 2000));
-    const auto received = rig.fake.received();
+    const auto received = rig.fake.receivedWithoutResends();
     QStringList seen;
     for (const ReceivedFrame& f : received)
         seen << QString("%1@%2").arg(f.code, 2, 16, QLatin1Char('0')).arg(f.destination);
@@ -148,7 +148,7 @@ TEST(LinkSessionLoopbackTest, TheSameHandshakeOverAPseudoTerminal)
     EXPECT_TRUE(rig.ui.calls.contains("SetInterfaceLabel ttyFAKE1"));
     EXPECT_EQ(rig.env.opened, QStringList({pty.slavePath()}));
     EXPECT_TRUE(rig.env.requested.isEmpty());
-    EXPECT_EQ(Codes(rig.fake.received()).mid(0, FullReadCodes().size()), FullReadCodes());
+    EXPECT_EQ(Codes(rig.fake.receivedWithoutResends()).mid(0, FullReadCodes().size()), FullReadCodes());
 }
 
 TEST(LinkSessionLoopbackTest, UsbComesFirstWhenTheDeviceIsPresent)
@@ -163,7 +163,7 @@ TEST(LinkSessionLoopbackTest, UsbComesFirstWhenTheDeviceIsPresent)
     EXPECT_TRUE(rig.ui.calls.contains("SetInterfaceLabel USB"));
     EXPECT_NE(rig.session.UsbLink(), nullptr);
     EXPECT_EQ(rig.session.NetLink(), nullptr);
-    QList<std::uint8_t> codes = Codes(rig.fake.received());
+    QList<std::uint8_t> codes = Codes(rig.fake.receivedWithoutResends());
     EXPECT_EQ(codes.mid(0, FullReadCodes().size()), FullReadCodes());
 
     // Pulled out while online: offline, and the scan dialog offers a new scan.

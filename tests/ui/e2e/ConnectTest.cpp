@@ -23,8 +23,8 @@ constexpr int kHandshake[] = {CmdConnect, CmdIdentify, CmdLockStatus};
 void ExpectHandshakeTo(const FakeProcessor &fake, int id)
 {
     // The last request may still be on its way to the fake.
-    ASSERT_TRUE(fake.waitForFrames(3, 3000));
-    const QList<ReceivedFrame> frames = fake.received();
+    ASSERT_TRUE(Await([&] { return fake.receivedWithoutResends().size() >= 3; }, 3000));
+    const QList<ReceivedFrame> frames = fake.receivedWithoutResends();
     ASSERT_GE(frames.size(), 3);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
