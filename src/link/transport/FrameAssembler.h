@@ -9,21 +9,21 @@ namespace marlo {
 // 0x10 0x02 after the false start; a frame never grows past the largest legal size.
 class FrameAssembler {
 public:
-  // Takes one byte; true when it completed a frame, which Frame() then holds until the next Feed.
-  bool Feed(char byte);
-  const QByteArray& Frame() const { return FFrame; }
-  // True while some bytes of a frame are gathered (a frame is in progress).
-  bool InProgress() const { return !FFrame.isEmpty() && !FComplete; }
-  // Bytes dropped while hunting for a frame start (noise, corrupt frames).
-  qint64 DroppedBytes() const { return FDropped; }
-  void Reset();
+    // Takes one byte; true when it completed a frame, which Frame() then holds until the next Feed.
+    bool Feed(char byte);
+    const QByteArray& Frame() const { return FFrame; }
+    // True while some bytes of a frame are gathered (a frame is in progress).
+    bool InProgress() const { return !FFrame.isEmpty() && !FComplete; }
+    // Bytes dropped while hunting for a frame start (noise, corrupt frames).
+    qint64 DroppedBytes() const { return FDropped; }
+    void Reset();
 
 private:
-  void Resync();
+    void Resync();
 
-  QByteArray FFrame;
-  bool FComplete = false;
-  qint64 FDropped = 0;
+    QByteArray FFrame;
+    bool FComplete = false;
+    qint64 FDropped = 0;
 };
 
 }  // namespace marlo
