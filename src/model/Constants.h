@@ -11,6 +11,8 @@ namespace marlo {
 inline constexpr std::string_view AppTitle = "Marlo DSP Processor Editor";
 inline constexpr std::string_view AppVersion = "V2.0";
 inline constexpr std::string_view DefaultDeviceIp = "192.168.1.101";
+// The same address as a number, first octet in the top byte.
+inline constexpr std::uint32_t DefaultDeviceIpValue = (192u << 24) | (168u << 16) | (1u << 8) | 101u;
 
 inline constexpr double FreqStepRatio = 1.023373891996775; // 2^(1/30)
 inline constexpr double GeqBandQ = 8.65;

@@ -77,7 +77,7 @@ void TfmMain::FormCreate()
     m_items.value(QStringLiteral("English"))->setChecked(true);
     ApplyLanguage();
 
-    FSession->SetDeviceIp(LinkSession::DefaultDeviceIpValue);
+    FSession->SetDeviceIp(DefaultDeviceIpValue);
     m_lbShowIp->setText(QStringLiteral("IP : ") + LinkSession::IpText(GetDeviceIp()));
 
     if (m_options.startConnect)

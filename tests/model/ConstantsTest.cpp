@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace marlo {
 namespace {
@@ -62,6 +63,18 @@ TEST(ConstantsTest, TablesHoldTheirTelltaleEntries)
     EXPECT_NEAR(PhaseScale, 5.729577951308232, 1e-12);
     EXPECT_EQ(std::string(AppTitle) + " " + std::string(AppVersion), "Marlo DSP Processor Editor V2.0");
     EXPECT_NEAR(std::pow(FreqStepRatio, 30), 2.0, 1e-12);
+}
+
+TEST(ConstantsTest, DefaultAddressTextAndNumberAgree)
+{
+    std::uint32_t fromText = 0;
+    std::string_view rest = DefaultDeviceIp;
+    for (int octet = 0; octet < 4; ++octet) {
+        const auto dot = rest.find('.');
+        fromText = (fromText << 8) | static_cast<std::uint32_t>(std::stoi(std::string(rest.substr(0, dot))));
+        rest = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
+    }
+    EXPECT_EQ(fromText, DefaultDeviceIpValue);
 }
 
 TEST(ConstantsTest, TableLookupsClampTheirIndex)

@@ -3,6 +3,7 @@
 #include "ConnectScan.h"
 #include "LevelMeters.h"
 #include "SessionLink.h"
+#include "model/Constants.h"
 #include "model/LCmd.h"
 #include "model/UnitFile.h"
 
@@ -57,7 +58,6 @@ class LinkSession : public QObject, private ConnectScanHost {
     Q_OBJECT
 public:
     static constexpr quint16 NetPort = 9761;
-    static constexpr quint32 DefaultDeviceIpValue = (192u << 24) | (168u << 16) | (1u << 8) | 101u;
     // FPostLoadState after a preset file was loaded: the next level reply
     // closes its progress dialog.
     static constexpr int PostLoadPending = 12;
