@@ -1,12 +1,10 @@
 #include "support/FakeProcessor.h"
+#include "support/WaitUntil.h"
 
 #include "model/CommandCodes.h"
 #include "model/LCmd.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMutexLocker>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <bit>
@@ -231,14 +229,7 @@ void FakeProcessor::clearReceived()
 
 bool FakeProcessor::waitForFrames(int count, int timeoutMs) const
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (receivedCount() < count) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
+    return test::WaitUntil([&] { return receivedCount() >= count; }, timeoutMs);
 }
 
 void FakeProcessor::resetLink(const QObject* endpoint)

@@ -8,9 +8,9 @@
 #include "model/LCmd.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTcpSocket>
-#include <QThread>
+#include "support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -39,17 +39,6 @@ struct Wire {
     bool closed = false;
 };
 
-bool waitFor(const std::function<bool()>& done, int ms = 3000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 QByteArray request(std::uint8_t code, const QByteArray& payload = {}, std::uint8_t id = 1)
 {
@@ -265,7 +254,7 @@ TEST(FakeProcessor, DelayedAndSplitRepliesGoOutLater)
     fake.receive(request(CmdKeepAlive));
     fake.receive(request(CmdConnect));
     EXPECT_EQ(wire.writes.size(), 1); // the first 3 bytes of the connect reply
-    ASSERT_TRUE(waitFor([&] { return wire.writes.size() == 3; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return wire.writes.size() == 3; }, 3000));
     EXPECT_EQ(wire.writes[0], hex("100201"));
     EXPECT_EQ(wire.writes.join(), hex("100201") + hex("100201000101100300") + hex("000110100311"));
 }
@@ -281,7 +270,7 @@ TEST(FakeTcpServer, ServesOneClientOnLoopback)
 
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, server.port());
-    ASSERT_TRUE(waitFor([&] { return server.hasClient(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return server.hasClient(); }, 3000));
     QByteArray got;
     int reads = 0;
     QObject::connect(&client, &QTcpSocket::readyRead, [&] {
@@ -289,12 +278,12 @@ TEST(FakeTcpServer, ServesOneClientOnLoopback)
         ++reads;
     });
     client.write(request(CmdIdentify));
-    ASSERT_TRUE(waitFor([&] { return got.size() == 19; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return got.size() == 19; }, 3000));
     EXPECT_EQ(got, hex("100201000B134D61726C6F2056303230100301"));
     EXPECT_GE(reads, 2) << "a split reply must arrive in separate reads";
 
     client.write(request(CmdReadSceneBlock, hex("00")));
-    EXPECT_TRUE(waitFor([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(test::WaitUntil([&] { return client.state() == QAbstractSocket::UnconnectedState; }, 3000));
     EXPECT_EQ(fake.receivedCodes(), (QList<std::uint8_t>{CmdIdentify, CmdReadSceneBlock}));
 }
 
@@ -310,13 +299,13 @@ TEST(FakePtyEndpoint, CarriesFlowControlBytesUntouched)
     ASSERT_EQ(::write(fd, sent.constData(), size_t(sent.size())), sent.size());
     QByteArray got;
     const QByteArray expected = hex("100201000B134D61726C6F2056303230100301") + hex("100201000101100300");
-    waitFor([&] {
+    test::WaitUntil([&] {
         char buffer[256];
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0)
             got.append(buffer, int(n));
         return got.size() >= expected.size() + 23;
-    });
+    }, 3000);
     ::close(fd);
     EXPECT_EQ(fake.receivedCodes(), (QList<std::uint8_t>{CmdIdentify, CmdDisconnect, CmdReadPresetName}));
     EXPECT_EQ(got.left(expected.size()).toHex().toStdString(), expected.toHex().toStdString());
@@ -343,7 +332,7 @@ TEST(FakeHidEndpoint, AnswersOutputReportsWithInputReports)
     ASSERT_TRUE(fake.waitForFrames(1));
     EXPECT_EQ(fake.received().first().bytes, request(CmdIdentify));
     QByteArray input;
-    ASSERT_TRUE(waitFor([&] { return device->ReadReport(input, 10) > 0; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return device->ReadReport(input, 10) > 0; }, 3000));
     EXPECT_EQ(input, hex("100201000B134D61726C6F2056303230100301") + QByteArray(64 - 19, '\0'));
 
     report = QByteArray(1, '\0') + request(CmdReadSceneBlock, hex("00"));

@@ -5,27 +5,16 @@
 #include "support/FakeTcpServer.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QNetworkInterface>
 #include <QTcpSocket>
-#include <QThread>
+#include "support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 using namespace marlo;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int ms = 3000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -52,7 +41,7 @@ TEST(NetworkNamespace, FakeAnswersOnTheDefaultAddressAndNothingElseIsReachable)
     client.connectToHost("192.168.1.101", 9761);
     ASSERT_TRUE(client.waitForConnected(3000));
     client.write(QByteArray::fromHex("100200010110100311"));
-    ASSERT_TRUE(waitFor([&] { return client.bytesAvailable() >= 9; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return client.bytesAvailable() >= 9; }, 3000));
     EXPECT_EQ(client.readAll().toHex(), QByteArray("100201000110100311"));
 
     QTcpSocket outside;

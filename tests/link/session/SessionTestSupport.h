@@ -3,32 +3,13 @@
 #include "LinkSession.h"
 #include "model/LUnitHost.h"
 #include "support/FakeProcessor.h"
+#include "support/WaitUntil.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStringList>
-#include <QThread>
 
-#include <functional>
 
 namespace marlo::test {
-
-// Runs the event loop until `done` holds or `ms` have passed. Polls finely:
-// the full-read benchmark measures through it.
-inline bool WaitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!done())
-            QThread::usleep(200);
-    }
-    return true;
-}
 
 // The model's way to the window: sends through the session like the window
 // does, and records the preset-list rows it is given.

@@ -4,6 +4,7 @@
 #include "link/transport/TransportEnvironment.h"
 #include "support/FakeHidBackend.h"
 #include "support/FakeProcessor.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,19 +17,6 @@
 #include <vector>
 
 namespace marlo::test {
-
-// Runs the event loop until `done` holds or `ms` passed; the limits are generous and only bound a
-// failing test, no test relies on them for timing.
-inline bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
 
 // Lets the event loop run for `ms` (to show that something does NOT happen).
 inline void Pump(int ms) {

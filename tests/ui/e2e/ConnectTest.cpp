@@ -23,7 +23,7 @@ constexpr int kHandshake[] = {CmdConnect, CmdIdentify, CmdLockStatus};
 void ExpectHandshakeTo(const FakeProcessor &fake, int id)
 {
     // The last request may still be on its way to the fake.
-    ASSERT_TRUE(Await([&] { return fake.receivedWithoutResends().size() >= 3; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return fake.receivedWithoutResends().size() >= 3; }, 3000));
     const QList<ReceivedFrame> frames = fake.receivedWithoutResends();
     ASSERT_GE(frames.size(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -40,7 +40,7 @@ TEST(EditorConnects, OverTcpWithinItsStepAndShowsOnline)
     rig.start();
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(Await([&] { return rig.online(); }, 2400 + 1000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 2400 + 1000));
     // The start-up connect fires after 300 ms, the step opens its link 100 ms
     // later and lasts 2000 ms: one connect request, answered within it.
     EXPECT_LT(clock.elapsed(), 2400);
@@ -48,7 +48,7 @@ TEST(EditorConnects, OverTcpWithinItsStepAndShowsOnline)
     EXPECT_EQ(rig.label("lbConInterface"), "NET");
     EXPECT_EQ(rig.env.requested, QStringList{"192.168.1.101:9761"});
     ExpectHandshakeTo(rig.fake, 1);
-    EXPECT_TRUE(Await([&] { return !rig.window->fmNetwork()->isVisible(); }, 1000));
+    EXPECT_TRUE(WaitUntil([&] { return !rig.window->fmNetwork()->isVisible(); }, 1000));
     EXPECT_TRUE(rig.runner.messages.isEmpty());
     // An unlocked processor is read at once.
     ASSERT_TRUE(rig.fake.waitForFrames(4));
@@ -71,10 +71,10 @@ TEST(EditorConnects, TheWrongUnitIsReleasedAndNamed)
         EditorRig rig;
         rig.fake.setIdentifyText(c.identify);
         rig.start();
-        ASSERT_TRUE(Await([&] { return !rig.runner.messages.isEmpty(); }, 4000));
+        ASSERT_TRUE(WaitUntil([&] { return !rig.runner.messages.isEmpty(); }, 4000));
         EXPECT_EQ(rig.runner.messages, QStringList{c.message});
         EXPECT_FALSE(rig.online());
-        EXPECT_TRUE(Await([&] {
+        EXPECT_TRUE(WaitUntil([&] {
             for (const ReceivedFrame &frame : rig.fake.received()) {
                 if (frame.code == CmdDisconnect && frame.destination == 255)
                     return true;
@@ -92,7 +92,7 @@ TEST(EditorConnects, ALockedProcessorAsksForItsPassword)
     rig.fake.setLocked(true, "4321");
     rig.start();
     TfmLockPassWord *unlock = nullptr;
-    ASSERT_TRUE(Await([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         unlock = rig.window->fmLockPassWord();
         return unlock && unlock->isVisible();
     }, 5000));
@@ -100,13 +100,13 @@ TEST(EditorConnects, ALockedProcessorAsksForItsPassword)
 
     unlock->edName()->setText("1111");
     unlock->RzBmpButton1Click();
-    ASSERT_TRUE(Await([&] { return !rig.runner.messages.isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !rig.runner.messages.isEmpty(); }));
     EXPECT_EQ(rig.runner.messages, QStringList{"Password Error!!"});
     EXPECT_TRUE(unlock->isVisible());
 
     unlock->edName()->setText("4321");
     unlock->RzBmpButton1Click();
-    ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdReadPresetFlags); }));
+    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdReadPresetFlags); }));
     EXPECT_FALSE(unlock->isVisible());
     QList<QByteArray> submitted;
     for (const ReceivedFrame &frame : rig.fake.received()) {
@@ -121,7 +121,7 @@ TEST(EditorConnects, AReplyFromAnotherDeviceEndsTheStep)
     EditorRig rig;
     rig.fake.setDeviceId(2);
     rig.start();
-    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
     EXPECT_FALSE(rig.online());
     EXPECT_TRUE(rig.window->fmNetwork()->ButtonsEnabled());
     // Nothing after the connect request: the link was dropped at the first reply.
@@ -133,11 +133,11 @@ TEST(EditorConnects, ALostConnectionShowsLinkBroken)
 {
     EditorRig rig;
     rig.start();
-    ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
-    ASSERT_TRUE(Await([&] { return !rig.window->fmNetwork()->isVisible(); }, 1000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
+    ASSERT_TRUE(WaitUntil([&] { return !rig.window->fmNetwork()->isVisible(); }, 1000));
     rig.server.dropClient();
-    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->isVisible(); }, 20000));
-    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "Link Broken"; }, 2000))
+    ASSERT_TRUE(WaitUntil([&] { return rig.window->fmNetwork()->isVisible(); }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.window->fmNetwork()->ScanText() == "Link Broken"; }, 2000))
         << rig.window->fmNetwork()->ScanText().toStdString();
     EXPECT_FALSE(rig.online());
     EXPECT_EQ(rig.label("rzbMenuLink"), "OffLine");
@@ -155,12 +155,12 @@ TEST(EditorConnects, TheIdSetInTheIdDialogAddressesEveryRequest)
     });
     rig.start();
     // Device 1 is asked first and someone else answers: the scan gives up.
-    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
     rig.window->fmNetwork()->findChild<QPushButton *>("btnId")->click();
     EXPECT_EQ(rig.label("lbShowIdNumber"), "ID : 7");
     rig.fake.clearReceived();
     rig.window->fmNetwork()->findChild<QPushButton *>("btnOK")->click();
-    ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
     ASSERT_TRUE(rig.fake.waitForFrames(6));
     ExpectHandshakeTo(rig.fake, 7);
     for (const ReceivedFrame &frame : rig.fake.received())
@@ -174,7 +174,7 @@ TEST(EditorConnects, OverASerialPortWhenNoNetworkAnswers)
     ASSERT_TRUE(pty.open());
     rig.env.serialPorts = {SerialPortEntry{QStringLiteral("ttyFAKE0"), pty.slavePath()}};
     rig.start(false);
-    ASSERT_TRUE(Await([&] { return rig.online(); }, 8000))
+    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 8000))
         << rig.window->fmNetwork()->ScanText().toStdString() << " " << rig.window->fmNetwork()->StepText().toStdString()
         << ", " << rig.fake.receivedCount() << " requests";
     EXPECT_EQ(rig.label("lbConInterface"), "ttyFAKE0");
@@ -186,7 +186,7 @@ TEST(EditorConnects, OverUsbFirstWhenTheDeviceIsPresent)
     EditorRig rig;
     FakeHidEndpoint usb(rig.fake, rig.env.hid);
     rig.start();
-    ASSERT_TRUE(Await([&] { return rig.online(); }, 8000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 8000));
     EXPECT_EQ(rig.label("lbConInterface"), "USB");
     EXPECT_EQ(rig.window->fmNetwork()->StepText(), "1/1");
     ExpectHandshakeTo(rig.fake, 1);
@@ -209,12 +209,12 @@ TEST(EditorConnects, AnAddressSetWhileOfflineRetargetsTheSocketAndTheNextScan)
         return dialog.result();
     });
     rig.start(false);
-    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
     rig.window->fmNetwork()->findChild<QPushButton *>("btnId")->click();
     EXPECT_EQ(rig.label("lbShowIp"), "IP : 127.0.0.1");
     EXPECT_EQ(rig.env.requested.last(), "127.0.0.1:9761") << "Set retargets the socket at once";
     rig.window->fmNetwork()->findChild<QPushButton *>("btnOK")->click();
-    ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
     EXPECT_EQ(rig.env.requested.last(), "127.0.0.1:9761");
 }
 
@@ -222,7 +222,7 @@ TEST(EditorConnects, CaptionsFollowTheConnectionInBothLanguages)
 {
     EditorRig rig;
     rig.start();
-    ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
     EXPECT_EQ(rig.window->menuItem("Connected")->text(), "Disconnect");
     rig.window->menuItem("ChineseSimplified")->trigger();
     EXPECT_EQ(rig.label("rzbMenuLink"), "已连机");

@@ -12,6 +12,7 @@
 #include "support/FakeHidBackend.h"
 #include "support/FakeProcessor.h"
 #include "support/FakeTcpServer.h"
+#include "support/WaitUntil.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -107,22 +108,10 @@ private:
     QHash<QString, Action> m_actions;
 };
 
-inline bool Await(const std::function<bool()> &done, int ms = 5000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(200);
-    }
-    return true;
-}
-
 // Lets the event loop run for a while (replies that must not come, timers).
 inline void Settle(int ms)
 {
-    Await([] { return false; }, ms);
+    WaitUntil([] { return false; }, ms);
 }
 
 struct EditorRig

@@ -43,9 +43,9 @@ TEST(EditorLevelMeters, PolledLevelsReachTheGainPageAndClearWhenTheLinkCloses)
     scene.WriteComp(CompOffset(5), CompParams{3, 49, 499, 0, 220});
     rig.fake.setSceneImage(QByteArray(reinterpret_cast<const char *>(scene.Bytes.data()), int(scene.Bytes.size())));
     rig.start();
-    ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
-    ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
-    ASSERT_TRUE(Await([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
 
     // InA 0 dB, InB -20 dB; values 2 and 3 are never shown; Out1 0 dB,
     // Out2 -40 dB, Out3 silent, Out4 +20 dB. Compressor bits of Out1 and
@@ -56,12 +56,12 @@ TEST(EditorLevelMeters, PolledLevelsReachTheGainPageAndClearWhenTheLinkCloses)
         {"pbLevelBackupOut3", 0}, {"pbLevelBackupOut4", 8}, {"pbLimitBackupOut1", 0}, {"pbLimitBackupOut2", 1},
         {"pbLimitBackupOut3", 0}, {"pbLimitBackupOut4", 0},
     };
-    EXPECT_TRUE(Await([&] { return Differing(rig, expected).isEmpty(); }, 1000))
+    EXPECT_TRUE(WaitUntil([&] { return Differing(rig, expected).isEmpty(); }, 1000))
         << Differing(rig, expected).join(QLatin1Char(' ')).toStdString();
 
     // The link button while online takes the editor off line.
     rig.window->findChild<QToolButton *>(QStringLiteral("rzbMenuLink"))->click();
-    ASSERT_TRUE(Await([&] { return !rig.online(); }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return !rig.online(); }, 2000));
     EXPECT_EQ(Differing(rig, expected, true), QStringList());
     // No later reply lights them again.
     Settle(700);

@@ -31,8 +31,8 @@ QByteArray ImageBytes(const ParameterImage &image)
 void StartOnline(EditorRig &rig)
 {
     rig.start();
-    ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
-    ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
 }
 
 TEST(EditorLeaves, ClosingAfterConfirmationClosesTheLinkAndSendsNothing)
@@ -68,7 +68,7 @@ TEST(EditorLeaves, ANewLockPasswordLeavesBeforeTheLinkCloses)
     });
     StartOnline(rig);
     rig.window->menuItem("Lock")->trigger();
-    ASSERT_TRUE(Await([&] { return !rig.online(); }, 8000));
+    ASSERT_TRUE(WaitUntil([&] { return !rig.online(); }, 8000));
     bool sent = false;
     for (const ReceivedFrame &frame : rig.fake.received())
         sent |= frame.code == CmdSetLock && frame.payload == QByteArray("ab\0\0", 4);
@@ -87,9 +87,9 @@ TEST(EditorLeaves, LockSetupOfflineSaysConnectFirst)
         return int(QDialog::Rejected);
     });
     rig.start(false);
-    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
     rig.window->menuItem("Lock")->trigger();
-    ASSERT_TRUE(Await([&] { return !rig.runner.messages.isEmpty(); }, 1000));
+    ASSERT_TRUE(WaitUntil([&] { return !rig.runner.messages.isEmpty(); }, 1000));
     EXPECT_EQ(rig.runner.messages, QStringList{"You Must Connect First !!"});
 }
 
@@ -99,7 +99,7 @@ TEST(EditorTransferFaults, AFactoryResetIsFollowedByAFullRead)
     StartOnline(rig);
     rig.fake.clearReceived();
     rig.window->Session().StartFactoryReset();
-    ASSERT_TRUE(Await([&] { return rig.window->Session().IsLevelPolling() && !rig.window->Session().IsTransferRunning(); },
+    ASSERT_TRUE(WaitUntil([&] { return rig.window->Session().IsLevelPolling() && !rig.window->Session().IsTransferRunning(); },
                       8000));
     const QList<std::uint8_t> codes = rig.fake.receivedCodes();
     const qsizetype reset = codes.indexOf(CmdFactoryReset);
@@ -145,16 +145,16 @@ TEST(EditorTransferFaults, NoFaultDuringTheReadLeavesTheProgressDialogOpen)
         rig.fake.setSceneImage(scene);
         rig.fake.inject(c.fault);
         rig.start();
-        ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdReadPresetName); }, 5000));
+        ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdReadPresetName); }, 5000));
         LinkSession &session = rig.window->Session();
         if (c.outcome == Outcome::LinkBroken) {
-            ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "Link Broken"; }, 30000));
+            ASSERT_TRUE(WaitUntil([&] { return rig.window->fmNetwork()->ScanText() == "Link Broken"; }, 30000));
             EXPECT_FALSE(rig.online());
         } else {
-            ASSERT_TRUE(Await([&] { return session.IsLevelPolling() && !session.IsTransferRunning(); }, 30000));
+            ASSERT_TRUE(WaitUntil([&] { return session.IsLevelPolling() && !session.IsTransferRunning(); }, 30000));
             EXPECT_TRUE(rig.online());
         }
-        EXPECT_TRUE(Await([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+        EXPECT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
         EXPECT_FALSE(session.IsTransferRunning());
         const QByteArray image = ImageBytes(rig.window->UnitControl().GetImage());
         if (c.outcome == Outcome::Recovers) {
@@ -166,7 +166,7 @@ TEST(EditorTransferFaults, NoFaultDuringTheReadLeavesTheProgressDialogOpen)
             EXPECT_NE(image.mid(2, 722).toHex(), scene.mid(2, 722).toHex());
         }
         if (c.outcome == Outcome::EndsWithMessage) {
-            EXPECT_TRUE(Await([&] { return !rig.runner.messages.isEmpty(); }, 2000));
+            EXPECT_TRUE(WaitUntil([&] { return !rig.runner.messages.isEmpty(); }, 2000));
             EXPECT_EQ(rig.runner.messages, QStringList{"Link Broken"});
         }
     }
@@ -187,10 +187,10 @@ TEST(EditorTransferFaults, AConnectionLostDuringADownloadEndsIt)
         return int(QDialog::Accepted);
     });
     rig.window->menuItem("Download")->trigger();
-    ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "Link Broken"; }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.window->fmNetwork()->ScanText() == "Link Broken"; }, 30000));
     EXPECT_FALSE(rig.online());
     EXPECT_FALSE(rig.window->Session().IsTransferRunning());
-    EXPECT_TRUE(Await([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+    EXPECT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
 }
 
 } // namespace

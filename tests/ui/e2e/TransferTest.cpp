@@ -65,9 +65,9 @@ QList<ReceivedFrame> WithoutPolls(const QList<ReceivedFrame> &frames)
 void StartOnline(EditorRig &rig)
 {
     rig.start();
-    ASSERT_TRUE(Await([&] { return rig.online(); }, 4000));
-    ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
-    ASSERT_TRUE(Await([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
 }
 
 // Answers the named file dialog with `path`.
@@ -88,7 +88,7 @@ TEST(EditorTransfers, TheFullReadFillsTheModelThenPollsTheMeters)
     rig.fake.setPresetName(3, Name14("Live"));
     rig.fake.setCurrentPreset(3);
     StartOnline(rig);
-    ASSERT_TRUE(Await([&] { return CountOf(rig.codes(), CmdReadLevels) >= 3; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return CountOf(rig.codes(), CmdReadLevels) >= 3; }, 3000));
 
     const QList<int> codes = rig.codes();
     const int read = kHandshakeCount;
@@ -101,7 +101,7 @@ TEST(EditorTransfers, TheFullReadFillsTheModelThenPollsTheMeters)
 
     // The meters are asked about every 300 ms. One request may wait a little
     // on a busy machine, so the pace is taken over several of them.
-    ASSERT_TRUE(Await([&] { return CountOf(rig.codes(), CmdReadLevels) >= 6; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return CountOf(rig.codes(), CmdReadLevels) >= 6; }, 5000));
     QList<qint64> levelTimes;
     for (const ReceivedFrame &frame : rig.fake.received()) {
         if (frame.code == CmdReadLevels)
@@ -128,7 +128,7 @@ TEST(EditorTransfers, RecallAndStoreReachTheProcessor)
 
     rig.fake.clearReceived();
     rig.window->Session().RecallPreset(3);
-    ASSERT_TRUE(Await([&] { return rig.window->Session().IsLevelPolling() && !rig.window->Session().IsTransferRunning(); },
+    ASSERT_TRUE(WaitUntil([&] { return rig.window->Session().IsLevelPolling() && !rig.window->Session().IsTransferRunning(); },
                       5000));
     // A level request already on its way may arrive first.
     const QList<ReceivedFrame> recall = WithoutPolls(rig.fake.received());
@@ -143,8 +143,8 @@ TEST(EditorTransfers, RecallAndStoreReachTheProcessor)
 
     rig.fake.clearReceived();
     rig.window->Session().StorePreset(4, Name14("Stored"));
-    ASSERT_TRUE(Await([&] { return rig.fake.isPresetUsed(5); }, 5000));
-    ASSERT_TRUE(Await([&] { return !rig.window->Session().IsTransferRunning(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.fake.isPresetUsed(5); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return !rig.window->Session().IsTransferRunning(); }, 5000));
     const QList<ReceivedFrame> store = WithoutPolls(rig.fake.received());
     ASSERT_GE(store.size(), 2);
     EXPECT_EQ(store[0].code, CmdPresetName);
@@ -165,7 +165,7 @@ TEST(EditorTransfers, AUnitFileGoesOutAndComesBack)
 
     ChooseFile(rig, "sdSaveUnit", path);
     rig.window->menuItem("Upload")->trigger();
-    ASSERT_TRUE(Await([&] { return QFile::exists(path); }, 8000));
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(path); }, 8000));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray file = written.readAll();
@@ -186,7 +186,7 @@ TEST(EditorTransfers, AUnitFileGoesOutAndComesBack)
     rig.fake.clearReceived();
     ChooseFile(rig, "odOpenUnit", path);
     rig.window->menuItem("Download")->trigger();
-    ASSERT_TRUE(Await([&] { return rig.fake.receivedCodes().contains(CmdMcuReset); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdMcuReset); }, 10000));
     const QList<ReceivedFrame> frames = WithoutPolls(rig.fake.received());
     QList<int> codes;
     for (const ReceivedFrame &frame : frames)
@@ -228,7 +228,7 @@ TEST(EditorTransfers, AUnitFileGoesOutAndComesBack)
     }
     EXPECT_EQ(codes.last(), CmdMcuReset);
     // The processor restarts: the link closes.
-    EXPECT_TRUE(Await([&] { return !rig.online(); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return !rig.online(); }, 5000));
     EXPECT_TRUE(rig.fake.isPresetUsed(3));
     EXPECT_TRUE(rig.fake.isPresetUsed(7));
 }
@@ -261,7 +261,7 @@ TEST(EditorTransfers, APresetFileIsSentOnlyWhileConnected)
             StartOnline(rig);
         } else {
             rig.start(false);
-            ASSERT_TRUE(Await([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
+            ASSERT_TRUE(WaitUntil([&] { return rig.window->fmNetwork()->ScanText() == "No Device found."; }, 4000));
         }
         rig.fake.clearReceived();
         ChooseFile(rig, "odOpenPreset", path);
@@ -274,12 +274,12 @@ TEST(EditorTransfers, APresetFileIsSentOnlyWhileConnected)
             return codes;
         };
         if (online) {
-            ASSERT_TRUE(Await([&] { return fileCodes().size() >= 185; }, 10000))
+            ASSERT_TRUE(WaitUntil([&] { return fileCodes().size() >= 185; }, 10000))
                 << fileCodes().size() << " requests, " << rig.runner.messages.join(", ").toStdString();
             EXPECT_EQ(fileCodes().first(), CmdPresetName);
             EXPECT_TRUE(rig.runner.shown.contains("fmProcess"));
             // The next level reply ends the load.
-            EXPECT_TRUE(Await([&] { return !rig.window->fmProcess()->isVisible(); }, 3000));
+            EXPECT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 3000));
             EXPECT_EQ(fileCodes().size(), 185);
             // Every frame the load makes reaches the processor whole, once and
             // in the order made: none coalesced or reordered on the way.
