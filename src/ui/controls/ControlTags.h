@@ -1,0 +1,22 @@
+#pragma once
+// A control's Tag (its channel, band, source, unit or page number) and its
+// GroupIndex, read and written through one pair of functions for every class
+// of the window, the plot and band-table controls included.
+#include <QString>
+
+class QObject;
+
+namespace marlo {
+
+int Tag(const QObject *control);
+void SetTag(QObject *control, int tag);
+
+// 0 means "no group".
+int GroupIndex(const QObject *control);
+void SetGroupIndex(QObject *control, int group);
+
+// The text that ends the name of every per-channel control: "InA", "InB",
+// "Out1".."Out4" for channels 0..5.
+QString ChannelSuffix(int channel);
+
+} // namespace marlo

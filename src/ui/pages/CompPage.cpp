@@ -1,0 +1,8 @@
+#include "CompPage.h"
+
+
+namespace marlo {
+
+CompPage::CompPage(QWidget *parent) : Page(parent, PageComp, PageGroupSuffix(PageComp)) {}
+
+} // namespace marlo

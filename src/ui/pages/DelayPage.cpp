@@ -1,0 +1,8 @@
+#include "DelayPage.h"
+
+
+namespace marlo {
+
+DelayPage::DelayPage(QWidget *parent) : Page(parent, PageDelay, PageGroupSuffix(PageDelay)) {}
+
+} // namespace marlo
