@@ -1,6 +1,8 @@
 #pragma once
 
 #include "LanguageTable.h"
+#include "controls/ControlIndex.h"
+#include "pages/Page.h"
 #include "LinkSessionUi.h"
 #include "LockDialogHost.h"
 #include "NetworkSetupHost.h"
@@ -15,15 +17,28 @@
 
 class QAction;
 class QFileDialog;
-class QFrame;
 class QLabel;
 class QMenu;
-class QToolButton;
+class QScrollArea;
+class QStackedWidget;
 
 namespace marlo {
 
+class BmpButton;
+class ChannelPage;
+class CompPage;
+class DelayPage;
+class GainPage;
+class GatePage;
+class GeqPage;
+class GroupBox;
 class LUnitControl;
+class LimitPage;
 class LinkSession;
+class MatrixPage;
+class Panel;
+class Plot;
+class ToggleButton;
 class TransportEnvironment;
 class TransportLinks;
 class TfmExit;
@@ -114,6 +129,42 @@ public:
 
     int CurrentPage() const { return FCurrentPage; }
     LUnitControl &UnitControl() const { return *FUnitControl; }
+    int ExtraHeight() const { return FExtraHeight; }
+
+    // ---- pages and curve overlays ----
+    // The click of the thirteen page buttons.
+    void rzbMenuInAClick(BmpButton *sender);
+    void RefreshGainPageCurves();
+    void RefreshChannelOverlays(int page);
+    // The overlay toggles: one handler per channel page, two on the Gain page.
+    void vrbShowBInAClick(ToggleButton *sender);
+    void vrbShowAInBClick(ToggleButton *sender);
+    void vrbShow2Out1Click(ToggleButton *sender);
+    void vrbShow1Out2Click(ToggleButton *sender);
+    void vrbShow1Out3Click(ToggleButton *sender);
+    void vrbShow1Out4Click(ToggleButton *sender);
+    void vrbShowAGainClick(ToggleButton *sender);
+    void vrbShow1GainClick(ToggleButton *sender);
+    // The channel's LinkMask word.
+    int GetLinkMask(int channel) const;
+
+    // The window's controls by name (letter case ignored).
+    const ControlIndex &Controls() const { return m_controls; }
+    // The curve model of plot `index` (0..9).
+    Plot &Plots(int index) const { return *FPlots.at(std::size_t(index)); }
+    BmpButton *PageButton(int page) const { return m_pageButtons.at(std::size_t(page)); }
+    Page *PageAt(int page) const { return m_pageWidgets.at(std::size_t(page)); }
+    ChannelPage *channelPage(int channel) const { return m_channelPages.at(std::size_t(channel)); }
+    GainPage *gainPage() const { return m_gainPage; }
+    DelayPage *delayPage() const { return m_delayPage; }
+    MatrixPage *matrixPage() const { return m_matrixPage; }
+    GatePage *gatePage() const { return m_gatePage; }
+    CompPage *compPage() const { return m_compPage; }
+    LimitPage *limitPage() const { return m_limitPage; }
+    GeqPage *geqPage() const { return m_geqPage; }
+    // The page whose groups the stack shows.
+    Page *ShownPage() const;
+    bool StartupRefresh() const { return FStartupRefresh; }
 
     // ---- LUnitHost ----
     bool IsUpdating() const override { return FUpdating; }
@@ -187,14 +238,21 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void FormCreate();
     void buildMenu();
     void buildFrame();
-    void buildGainPageMeters();
-    // Notes the meters the session drives that no page of this window holds.
-    void noteMetersNotBuilt();
+    void buildFunctionBar(QWidget *canvas);
+    void buildMainArea(QWidget *canvas);
+    void buildPresetBar(QWidget *canvas);
+    void createPlots();
+    void connectPageControls();
+    void showStartCurves();
+    void setTransferStartPoints();
+    void FormResize();
+    void overlayToggleClick(ToggleButton *sender, int view);
     QAction *addItem(QMenu *menu, const QString &name, bool visible = true);
     void switchLanguage(QAction *sender);
     void buildFileDialogs();
@@ -211,7 +269,9 @@ private:
     std::unique_ptr<LinkSession> FSession;
     std::array<int, 8> FCurveDirty{};
     QString FLanguage = LanguageTable::English;
+    std::array<std::unique_ptr<Plot>, 10> FPlots;
     bool FUpdating = false;
+    bool FStartupRefresh = false;
     bool FQuitConfirmed = false;
     int FCurrentPage = 8;
     int FGatePageChannel = 0;
@@ -225,23 +285,40 @@ private:
     QHash<QString, QAction *> m_items;
     QHash<QAction *, QString> m_itemKeys;
 
+    // The canvas the window scrolls below its design size.
+    QScrollArea *m_scrollArea = nullptr;
+    QWidget *m_canvas = nullptr;
+
     // Function bar, main area and preset bar.
-    QFrame *m_rzgFunction = nullptr;
-    QToolButton *m_rzbMenuLink = nullptr;
+    GroupBox *m_rzgFunction = nullptr;
+    std::array<BmpButton *, PageCount> m_pageButtons{};
+    BmpButton *m_rzbMenuLink = nullptr;
     QLabel *m_lbShowIdNumber = nullptr;
     QLabel *m_lbShowIp = nullptr;
     QLabel *m_lbConInterface = nullptr;
     QLabel *m_lbStatus = nullptr;
-    QFrame *m_rzgMain = nullptr;
-    QFrame *m_rzgParamGain = nullptr;
-    QFrame *m_rzgPreset = nullptr;
+    GroupBox *m_rzgMain = nullptr;
+    std::array<Panel *, 4> m_backgrounds{};
+    QStackedWidget *m_pageStack = nullptr;
+    std::array<Page *, PageCount> m_pageWidgets{};
+    std::array<ChannelPage *, 6> m_channelPages{};
+    GainPage *m_gainPage = nullptr;
+    DelayPage *m_delayPage = nullptr;
+    MatrixPage *m_matrixPage = nullptr;
+    GatePage *m_gatePage = nullptr;
+    CompPage *m_compPage = nullptr;
+    LimitPage *m_limitPage = nullptr;
+    GeqPage *m_geqPage = nullptr;
+    GroupBox *m_rzgPreset = nullptr;
     QLabel *m_lPreset = nullptr;
     QLabel *m_lbPstNum = nullptr;
     QLabel *m_lbPstName = nullptr;
     QLabel *m_lAddress = nullptr;
+    BmpButton *m_bStore = nullptr;
+    BmpButton *m_bRecall = nullptr;
 
-    // Meters the session names that belong to pages not built yet.
-    QSet<QString> m_metersNotBuilt;
+    // Every named control of the window, for the lookups by name.
+    ControlIndex m_controls;
 
     // File dialogs of the File menu.
     QFileDialog *m_odOpenPreset = nullptr;
