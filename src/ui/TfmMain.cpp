@@ -24,6 +24,7 @@
 #include "pages/PageGeometry.h"
 
 #include <QActionGroup>
+#include <QIcon>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -42,6 +43,7 @@ TfmMain::TfmMain(LanguageTable languages, TransportEnvironment &environment, Sta
     // The look is the window's own: its dialogs, parented to it, inherit it.
     setFont(theme::UiFont());
     setStyleSheet(theme::StyleSheet());
+    setWindowIcon(QIcon(QStringLiteral(":/icons/marlo-editor.svg")));
     buildMenu();
     buildFrame();
     buildFileDialogs();
