@@ -367,7 +367,10 @@ void TfmMain::FormResize()
 {
     // Below the design size the canvas keeps the size of the last pass and
     // the scroll area scrolls.
-    const int menuHeight = menuBar()->isVisible() ? menuBar()->height() : 0;
+    // The menu bar takes its height from the top of the window; the resize
+    // event can come before the window's layout has placed it.
+    const int menuHeight = menuBar()->heightForWidth(width()) > 0 ? menuBar()->heightForWidth(width())
+                                                                   : menuBar()->sizeHint().height();
     QSize canvas = m_canvas->size();
     if (width() >= pagegeometry::CanvasMinWidth)
         canvas.setWidth(width());
