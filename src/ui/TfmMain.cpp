@@ -160,6 +160,7 @@ void TfmMain::CreateDialogs()
         if (flag == 1)
             close();
     });
+    enableDialogCommands();
 }
 
 // ---- menu and frame ------------------------------------------------------
@@ -249,10 +250,39 @@ void TfmMain::buildMenu()
 
     addItem(nullptr, QStringLiteral("About"));
 
-    // Commands whose dialogs this window does not carry yet stay greyed.
-    for (const char *name : {"Link", "Copy", "TestTone", "ChNameList", "Rs232Code", "About",
-                             "FactoryDefault", "MemoShow"})
-        m_items.value(QString::fromLatin1(name))->setEnabled(false);
+    struct Command
+    {
+        const char *item;
+        void (TfmMain::*handler)();
+    };
+    for (const Command &command : {Command{"Link", &TfmMain::LinkClick}, Command{"Copy", &TfmMain::CopyClick},
+                                   Command{"TestTone", &TfmMain::TestToneClick},
+                                   Command{"ChNameList", &TfmMain::ChNameListClick},
+                                   Command{"About", &TfmMain::AboutClick}, Command{"Rs232Code", &TfmMain::Rs232CodeClick},
+                                   Command{"MemoShow", &TfmMain::MemoShowClick},
+                                   Command{"FactoryDefault", &TfmMain::FactoryDefaultClick}})
+        connect(m_items.value(QString::fromLatin1(command.item)), &QAction::triggered, this, command.handler);
+    enableDialogCommands();
+}
+
+void TfmMain::enableDialogCommands()
+{
+    struct Availability
+    {
+        const char *item;
+        bool available;
+    };
+    for (const Availability &entry :
+         {Availability{"Link", m_fmLinkSel != nullptr}, Availability{"Copy", m_fmCopy != nullptr},
+          Availability{"TestTone", m_fmTest != nullptr}, Availability{"ChNameList", m_fmChNameList != nullptr},
+          Availability{"About", m_fmAbout != nullptr},
+          Availability{"Rs232Code", m_fmRs232Code != nullptr && m_fmRs232CodeEnglish != nullptr},
+          Availability{"MemoShow", m_fmMemo != nullptr}, Availability{"FactoryDefault", m_fmFactory != nullptr}})
+        m_items.value(QString::fromLatin1(entry.item))->setEnabled(entry.available);
+    if (m_bStore) {
+        m_bStore->setEnabled(m_fmStorePreset != nullptr);
+        m_bRecall->setEnabled(m_fmRecallPreset != nullptr);
+    }
 }
 
 QAction *TfmMain::menuItem(const QString &name) const
@@ -448,6 +478,72 @@ void TfmMain::ConnectedClick()
 void TfmMain::HidDataClick()
 {
     m_fmHidData->show();
+}
+
+void TfmMain::LinkClick()
+{
+    if (m_fmLinkSel)
+        ShowModal(*m_fmLinkSel);
+}
+
+void TfmMain::CopyClick()
+{
+    if (m_fmCopy)
+        ShowModal(*m_fmCopy);
+}
+
+void TfmMain::TestToneClick()
+{
+    if (m_fmTest)
+        ShowModal(*m_fmTest);
+}
+
+void TfmMain::ChNameListClick()
+{
+    if (m_fmChNameList)
+        ShowModal(*m_fmChNameList);
+}
+
+void TfmMain::AboutClick()
+{
+    if (m_fmAbout)
+        ShowModal(*m_fmAbout);
+}
+
+void TfmMain::Rs232CodeClick()
+{
+    // The English table only while the editor speaks English.
+    QDialog *table = FLanguage == LanguageTable::English ? m_fmRs232CodeEnglish : m_fmRs232Code;
+    if (table)
+        ShowModal(*table);
+}
+
+void TfmMain::MemoShowClick()
+{
+    if (m_fmMemo)
+        m_fmMemo->show();
+}
+
+void TfmMain::FactoryDefaultClick()
+{
+    if (!IsConnected()) {
+        ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
+        return;
+    }
+    if (m_fmFactory)
+        ShowModal(*m_fmFactory);
+}
+
+void TfmMain::bStoreClick()
+{
+    if (m_fmStorePreset)
+        ShowModal(*m_fmStorePreset);
+}
+
+void TfmMain::bRecallClick()
+{
+    if (m_fmRecallPreset)
+        ShowModal(*m_fmRecallPreset);
 }
 
 QTimer &TfmMain::tmStartConnect()

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QAction;
+class QDialog;
 class QFileDialog;
 class QLabel;
 class QMenu;
@@ -98,6 +99,16 @@ public:
     void DownloadClick();
     void ConnectedClick();
     void HidDataClick();
+    void LinkClick();
+    void CopyClick();
+    void TestToneClick();
+    void ChNameListClick();
+    void AboutClick();
+    void Rs232CodeClick();
+    void MemoShowClick();
+    void FactoryDefaultClick();
+    void bStoreClick();
+    void bRecallClick();
 
     // ---- NetworkSetupHost / LockDialogHost ----
     int GetDeviceId() const override;
@@ -254,6 +265,8 @@ private:
     void FormResize();
     void overlayToggleClick(ToggleButton *sender, int view);
     QAction *addItem(QMenu *menu, const QString &name, bool visible = true);
+    // Greys each command whose dialog this window does not carry.
+    void enableDialogCommands();
     void switchLanguage(QAction *sender);
     void buildFileDialogs();
     static QString WindowCaption();
@@ -335,6 +348,20 @@ private:
     TfmInformation *m_fmInformation = nullptr;
     TfmExit *m_fmExit = nullptr;
     TfmNetworkSetup *m_fmNetworkSetup = nullptr;
+    // Dialogs of the link, copy, name, test-signal, preset, about, code-table
+    // and message-list commands; a command stays greyed while its dialog is
+    // missing.
+    QDialog *m_fmLinkSel = nullptr;
+    QDialog *m_fmCopy = nullptr;
+    QDialog *m_fmTest = nullptr;
+    QDialog *m_fmChNameList = nullptr;
+    QDialog *m_fmAbout = nullptr;
+    QDialog *m_fmRs232Code = nullptr;
+    QDialog *m_fmRs232CodeEnglish = nullptr;
+    QDialog *m_fmMemo = nullptr;
+    QDialog *m_fmFactory = nullptr;
+    QDialog *m_fmStorePreset = nullptr;
+    QDialog *m_fmRecallPreset = nullptr;
 };
 
 // The one main window of the run.

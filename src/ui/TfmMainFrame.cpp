@@ -160,9 +160,6 @@ void TfmMain::buildPresetBar(QWidget *canvas)
     m_bStore->setGeometry(310, 6, 84, 28);
     m_bRecall = new BmpButton(m_rzgPreset, QStringLiteral("bRecall"));
     m_bRecall->setGeometry(402, 6, 84, 28);
-    // The store and recall dialogs are not part of this window yet.
-    m_bStore->setEnabled(false);
-    m_bRecall->setEnabled(false);
     m_lAddress = makeLabel(m_rzgPreset, QStringLiteral("lAddress"), QRect(700, 10, 80, 20));
     m_lbShowIdNumber = makeLabel(m_rzgPreset, QStringLiteral("lbShowIdNumber"), QRect(784, 10, 80, 20));
     m_lbShowIp = makeLabel(m_rzgPreset, QStringLiteral("lbShowIp"), QRect(870, 10, 200, 20));

@@ -264,6 +264,8 @@ void TfmMain::connectPageControls()
                     isInput(c) ? &TfmMain::vrbShowAGainClick : &TfmMain::vrbShow1GainClick);
     }
     connect(m_rzbMenuLink, &BmpButton::clickedButton, this, [this] { FSession->rzbMenuLinkClick(); });
+    connect(m_bStore, &BmpButton::clickedButton, this, &TfmMain::bStoreClick);
+    connect(m_bRecall, &BmpButton::clickedButton, this, &TfmMain::bRecallClick);
 }
 
 } // namespace marlo
