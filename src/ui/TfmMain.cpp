@@ -75,12 +75,8 @@ void TfmMain::FormCreate()
     FSession = std::make_unique<LinkSession>(*FUnitControl, *this, *FLinks);
     FLinks->Bind(*FSession, *this);
     SetDeviceId(1);
-    FDragBand = -1;
-    FLastDragBand = -1;
+    m_state = EditorState{};
     FCurrentPage = PageGain;
-    FGatePageChannel = 0;
-    FCompPageChannel = 2;
-    FLimitPageChannel = 2;
 
     m_pageStack->setCurrentIndex(PageGain);
     resize(1118, 720);
@@ -96,10 +92,10 @@ void TfmMain::FormCreate()
     m_items.value(QStringLiteral("English"))->setChecked(true);
     ApplyLanguage();
 
-    FStartupRefresh = true;
+    m_state.FStartupRefresh = true;
     ResetPeqDisplays();
     RefreshControlsFromImage();
-    FStartupRefresh = false;
+    m_state.FStartupRefresh = false;
 
     // The Gain page is the page shown.
     m_pageButtons[PageGain]->SetDown(true);
@@ -561,6 +557,8 @@ void TfmMain::ShowInformation(const QString &key)
 
 void TfmMain::SendCommand(const LCmd &cmd, bool noCoalesce, FrameMode mode)
 {
+    if (m_sendObserver)
+        m_sendObserver(cmd, noCoalesce);
     FSession->SendCommand(cmd, noCoalesce, mode);
 }
 

@@ -6,6 +6,8 @@
 #include "LinkSessionUi.h"
 #include "LockDialogHost.h"
 #include "NetworkSetupHost.h"
+#include "editors/EditorHost.h"
+#include "editors/EditorState.h"
 #include "model/LUnitHost.h"
 
 #include <QMainWindow>
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -57,7 +60,8 @@ class TfmMain : public QMainWindow,
                 public NetworkSetupHost,
                 public LockDialogHost,
                 public LinkSessionUi,
-                public LUnitHost
+                public LUnitHost,
+                public EditorHost
 {
     Q_OBJECT
 public:
@@ -138,15 +142,15 @@ public:
     TfmNetwork *fmNetwork() const { return m_fmNetwork; }
     TfmNetworkSetup *fmNetworkSetup() const { return m_fmNetworkSetup; }
 
-    int CurrentPage() const { return FCurrentPage; }
+    int CurrentPage() const override { return FCurrentPage; }
     LUnitControl &UnitControl() const { return *FUnitControl; }
-    int ExtraHeight() const { return FExtraHeight; }
+    int ExtraHeight() const override { return FExtraHeight; }
 
     // ---- pages and curve overlays ----
     // The click of the thirteen page buttons.
     void rzbMenuInAClick(BmpButton *sender);
-    void RefreshGainPageCurves();
-    void RefreshChannelOverlays(int page);
+    void RefreshGainPageCurves() override;
+    void RefreshChannelOverlays(int page) override;
     // The overlay toggles: one handler per channel page, two on the Gain page.
     void vrbShowBInAClick(ToggleButton *sender);
     void vrbShowAInBClick(ToggleButton *sender);
@@ -160,10 +164,10 @@ public:
     int GetLinkMask(int channel) const;
 
     // The window's controls by name (letter case ignored).
-    const ControlIndex &Controls() const { return m_controls; }
+    const ControlIndex &Controls() const override { return m_controls; }
     // The curve model of plot `index` (0..9).
-    Plot &Plots(int index) const { return *FPlots.at(std::size_t(index)); }
-    BmpButton *PageButton(int page) const { return m_pageButtons.at(std::size_t(page)); }
+    Plot &Plots(int index) override { return *FPlots.at(std::size_t(index)); }
+    BmpButton *PageButton(int page) const override { return m_pageButtons.at(std::size_t(page)); }
     Page *PageAt(int page) const { return m_pageWidgets.at(std::size_t(page)); }
     ChannelPage *channelPage(int channel) const { return m_channelPages.at(std::size_t(channel)); }
     GainPage *gainPage() const { return m_gainPage; }
@@ -175,7 +179,17 @@ public:
     GeqPage *geqPage() const { return m_geqPage; }
     // The page whose groups the stack shows.
     Page *ShownPage() const;
-    bool StartupRefresh() const { return FStartupRefresh; }
+    bool StartupRefresh() const { return m_state.FStartupRefresh; }
+
+    // ---- EditorHost ----
+    LUnitControl &Model() override { return *FUnitControl; }
+    std::array<int, 8> &CurveDirtyBits() override { return FCurveDirty; }
+    void SwitchPage(BmpButton *pageButton) override { rzbMenuInAClick(pageButton); }
+    EditorState &State() override { return m_state; }
+
+    // Every record handed to the link also goes to `observer` (tests).
+    using SendObserver = std::function<void(const LCmd &cmd, bool noCoalesce)>;
+    void SetSendObserver(SendObserver observer) { m_sendObserver = std::move(observer); }
 
     // ---- LUnitHost ----
     bool IsUpdating() const override { return FUpdating; }
@@ -228,9 +242,9 @@ public:
     void HideGeqPendingBand() override;
     bool SetMeterPosition(const QString &name, int position) override;
     int CompRatioPosition(int channel) const override;
-    int GatePageChannel() const override { return FGatePageChannel; }
-    int CompPageChannel() const override { return FCompPageChannel; }
-    int LimitPageChannel() const override { return FLimitPageChannel; }
+    int GatePageChannel() const override { return m_state.FGatePageChannel; }
+    int CompPageChannel() const override { return m_state.FCompPageChannel; }
+    int LimitPageChannel() const override { return m_state.FLimitPageChannel; }
     QString GetOpenPresetFileName() override;
     QString GetSavePresetFileName() override;
     QString GetOpenUnitFileName() override;
@@ -284,15 +298,11 @@ private:
     QString FLanguage = LanguageTable::English;
     std::array<std::unique_ptr<Plot>, 10> FPlots;
     bool FUpdating = false;
-    bool FStartupRefresh = false;
     bool FQuitConfirmed = false;
     int FCurrentPage = 8;
-    int FGatePageChannel = 0;
-    int FCompPageChannel = 2;
-    int FLimitPageChannel = 2;
-    int FDragBand = -1;
-    int FLastDragBand = -1;
     int FExtraHeight = 0;
+    EditorState m_state;
+    SendObserver m_sendObserver;
 
     // Menu.
     QHash<QString, QAction *> m_items;
