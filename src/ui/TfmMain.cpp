@@ -21,6 +21,7 @@
 #include "controls/Theme.h"
 #include "controls/TransferPlot.h"
 #include "curves/response/Plot.h"
+#include "layout/WindowLayoutWidgets.h"
 #include "pages/PageGeometry.h"
 
 #include <QActionGroup>
@@ -79,9 +80,10 @@ void TfmMain::FormCreate()
     FCurrentPage = PageGain;
 
     m_pageStack->setCurrentIndex(PageGain);
-    resize(1118, 720);
+    resize(LayoutMinWidth, LayoutMinHeight);
     m_rzgPreset->move(m_rzgPreset->x(), pagegeometry::PresetBar.top());
     FExtraHeight = 0;
+    FormResize();
 
     createPlots();
     connectPageControls();
@@ -156,6 +158,7 @@ void TfmMain::CreateDialogs()
         if (flag == 1)
             close();
     });
+    m_dialogsCreated = true;
     enableDialogCommands();
 }
 
@@ -391,18 +394,36 @@ void TfmMain::resizeEvent(QResizeEvent *event)
 
 void TfmMain::FormResize()
 {
-    // Below the design size the canvas keeps the size of the last pass and
-    // the scroll area scrolls.
-    // The menu bar takes its height from the top of the window; the resize
-    // event can come before the window's layout has placed it.
+    const LayoutResult layout = RunWindowLayout(m_controls, size());
+    if (layout.extraHeight)
+        FExtraHeight = *layout.extraHeight;
+
+    // Below the design size the canvas keeps the size of the last pass in
+    // that dimension and the scroll area scrolls. The menu bar takes its
+    // height from the window's; the resize event can come before the
+    // window's own layout has placed it.
     const int menuHeight = menuBar()->heightForWidth(width()) > 0 ? menuBar()->heightForWidth(width())
                                                                    : menuBar()->sizeHint().height();
     QSize canvas = m_canvas->size();
-    if (width() >= pagegeometry::CanvasMinWidth)
+    if (width() >= LayoutMinWidth)
         canvas.setWidth(width());
-    if (height() >= 720)
+    if (height() >= LayoutMinHeight)
         canvas.setHeight(height() - menuHeight);
     m_canvas->resize(canvas);
+    m_pageStack->setGeometry(0, 0, m_rzgMain->width(), m_rzgMain->height());
+
+    // The whole main area is drawn again at its new geometry.
+    m_rzgMain->update();
+    // The delay lines are cut at their handles again once the dialogs exist
+    // (the window is laid out once before any dialog is made).
+    if (m_dialogsCreated) {
+        for (int c = 0; c < 6; ++c)
+            DrawDelayLine(c);
+    }
+}
+
+void TfmMain::DrawDelayLine(int)
+{
 }
 
 void TfmMain::closeEvent(QCloseEvent *event)

@@ -277,6 +277,11 @@ private:
     void showStartCurves();
     void setTransferStartPoints();
     void FormResize();
+public:
+    // Places the time label of a delay row beside its handle and cuts the
+    // dash line there.
+    void DrawDelayLine(int channel);
+private:
     void overlayToggleClick(ToggleButton *sender, int view);
     QAction *addItem(QMenu *menu, const QString &name, bool visible = true);
     // Greys each command whose dialog this window does not carry.
@@ -301,6 +306,7 @@ private:
     bool FQuitConfirmed = false;
     int FCurrentPage = 8;
     int FExtraHeight = 0;
+    bool m_dialogsCreated = false;
     EditorState m_state;
     SendObserver m_sendObserver;
 

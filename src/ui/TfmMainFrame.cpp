@@ -16,6 +16,7 @@
 #include "pages/GeqPage.h"
 #include "pages/LimitPage.h"
 #include "pages/MatrixPage.h"
+#include "layout/WindowLayout.h"
 #include "pages/PageGeometry.h"
 
 #include <QLabel>
@@ -79,7 +80,7 @@ void TfmMain::buildFrame()
     m_scrollArea->setWidgetResizable(false);
     m_canvas = new QWidget;
     m_canvas->setObjectName(QStringLiteral("canvas"));
-    m_canvas->resize(pagegeometry::CanvasMinWidth, pagegeometry::MainArea.bottom() + 1);
+    m_canvas->resize(LayoutMinWidth, pagegeometry::MainArea.bottom() + 1);
     m_scrollArea->setWidget(m_canvas);
     setCentralWidget(m_scrollArea);
 
