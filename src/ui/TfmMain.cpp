@@ -158,6 +158,9 @@ void TfmMain::CreateDialogs()
         if (flag == 1)
             close();
     });
+    // Dialogs of the editors and of the remaining commands.
+
+
     m_dialogsCreated = true;
     enableDialogCommands();
 }

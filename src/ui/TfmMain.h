@@ -114,6 +114,22 @@ public:
     void bStoreClick();
     void bRecallClick();
 
+    // ---- channel editors: each group's handlers keep their names and forward
+    // at once to the editor objects of src/editors ----
+
+    // Refresh, gain, mute, polarity, delay, mirroring into linked channels.
+
+
+    // Parametric and graphic equalisers, crossovers, editing on the curve,
+    // bypass and curve views.
+
+
+    // Compressor, noise gate, limiter, routing, mix and block diagram.
+
+
+    // Channel linking and names.
+
+
     // ---- NetworkSetupHost / LockDialogHost ----
     int GetDeviceId() const override;
     void SetDeviceId(int id) override;
