@@ -33,6 +33,7 @@ CompPage::CompPage(QWidget *parent) : Page(parent, PageComp, PageGroupSuffix(Pag
     lbCompName = new QLabel(upper);
     lbCompName->setObjectName(QStringLiteral("lbCompName"));
     lbCompName->setAlignment(Qt::AlignCenter);
+    SetHeadingFont(lbCompName);
     lbCompName->setGeometry(PlotLeft + PlotWidth - TitleWidth, TitleTop, TitleWidth, TitleHeight);
 
     for (int o = 0; o < OutputCount; ++o) {

@@ -40,6 +40,7 @@ GatePage::GatePage(QWidget *parent) : Page(parent, PageGate, PageGroupSuffix(Pag
     lbGateName = new QLabel(upper);
     lbGateName->setObjectName(QStringLiteral("lbGateName"));
     lbGateName->setAlignment(Qt::AlignCenter);
+    SetHeadingFont(lbGateName);
     lbGateName->setGeometry(PlotLeft + PlotWidth - TitleWidth, TitleTop, TitleWidth, TitleHeight);
 
     for (int input = 0; input < InputCount; ++input) {

@@ -8,6 +8,7 @@
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "link/dialogs/LanguageLookup.h"
 #include "PageGeometry.h"
+#include "ParameterBox.h"
 
 #include <QLabel>
 
@@ -111,6 +112,7 @@ void GeqPage::buildUpper(int input)
 
     in.lbFftChGeq = label(in.rzgFftGeq, QStringLiteral("lbFftChGeq") + s, s, PlotCaption,
                           Qt::AlignLeft | Qt::AlignVCenter);
+    SetHeadingFont(in.lbFftChGeq);
 
     in.vrbEqBypassGeq = new PushButton(in.rzgFftGeq, QStringLiteral("vrbEqBypassGeq") + s, {}, input);
     in.vrbEqBypassGeq->setGeometry(BypassLeft, ButtonTop, ButtonWidth, ButtonHeight);
@@ -128,6 +130,7 @@ void GeqPage::buildLower(int input)
     in.rzgGeq->setGeometry(Bank);
     in.lbGeqin = label(in.rzgGeq, QStringLiteral("lbGeqin") + QChar(u'A' + input), s, BankCaption,
                        Qt::AlignLeft | Qt::AlignVCenter);
+    SetHeadingFont(in.lbGeqin);
 
     for (int band = 0; band < GeqInput::BandCount; ++band) {
         const QString nn = QStringLiteral("%1").arg(band + 1, 2, 10, QLatin1Char('0'));

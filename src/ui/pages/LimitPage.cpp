@@ -33,6 +33,7 @@ LimitPage::LimitPage(QWidget *parent) : Page(parent, PageLimit, PageGroupSuffix(
     lbLimitName = new QLabel(upper);
     lbLimitName->setObjectName(QStringLiteral("lbLimitName"));
     lbLimitName->setAlignment(Qt::AlignCenter);
+    SetHeadingFont(lbLimitName);
     lbLimitName->setGeometry(PlotLeft + PlotWidth - TitleWidth, TitleTop, TitleWidth, TitleHeight);
 
     for (int o = 0; o < OutputCount; ++o) {

@@ -82,12 +82,17 @@ QLabel *BuildStripName(QWidget *strip, const QString &name, const QString &capti
     label->setObjectName(name);
     SetTag(label, tag);
     label->setAlignment(Qt::AlignCenter);
+    SetHeadingFont(label);
+    label->setGeometry(CaptionInset, CaptionTop, strip->width() - 2 * CaptionInset, CaptionHeight);
+    return label;
+}
+
+void SetHeadingFont(QWidget *heading)
+{
     // Only the weight is set, so the rest still follows the window's font.
     QFont bold;
     bold.setBold(true);
-    label->setFont(bold);
-    label->setGeometry(CaptionInset, CaptionTop, strip->width() - 2 * CaptionInset, CaptionHeight);
-    return label;
+    heading->setFont(bold);
 }
 
 void ReplacePoints(TransferPlot &plot, int channel, std::initializer_list<QPointF> points)

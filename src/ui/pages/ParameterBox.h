@@ -50,6 +50,10 @@ UpDownBoxParts BuildUpDownBox(QWidget *strip, const QString &field, const QStrin
 // target, centred over the strip.
 QLabel *BuildStripName(QWidget *strip, const QString &name, const QString &caption, int tag);
 
+// Headings (strip names, page titles, bank captions) stand out by weight
+// alone: the size and face stay the window's.
+void SetHeadingFont(QWidget *heading);
+
 // Replaces every point of one channel of a transfer plot.
 void ReplacePoints(TransferPlot &plot, int channel, std::initializer_list<QPointF> points);
 

@@ -30,13 +30,15 @@ struct WidestText
 };
 
 const std::vector<WidestText> WidestTexts = {
-    {"^cvd(Gate|Comp|Limit)Threshold", {"+20.0dB", "-90.0dB", "-10.5dB"}},
+    {"^cvdGateThreshold", {"-90.0dB", "+0.0dB", "-10.5dB"}},
+    {"^cvd(Comp|Limit)Threshold", {"+20.0dB", "-90.0dB", "-10.5dB"}},
     {"^cvd(Gate|Comp|Limit)(Attack|Hold)", {"999ms", " 50ms"}},
     {"^cvd(Gate|Comp|Limit)Release", {"3000ms"}},
     {"^cvdCompRatio", {"1:1.0", "Limit", "1:20", "1:10"}},
     {"^cvd(Comp|Limit)Knee", {"12dB"}},
-    {"^lbGeqGainCh", {"+12.0", "-12.0", "+ 0.0"}},
-    {"^lbHead(GateIn|CompOut|LimitOut)$", {"In B", "Out 4"}},
+    {"^lbGeqGainCh", {"+ 0.0", "+12.0", "-12.0"}},
+    {"^lbHeadGateIn$", {"In B"}},
+    {"^lbHead(CompOut|LimitOut)$", {"Out 4"}},
 };
 
 // Stacked on purpose: one input's pair of groups covers the other's.
@@ -114,6 +116,11 @@ struct LookCase
     QString language;
 };
 
+void PrintTo(const LookCase &look, std::ostream *out)
+{
+    *out << look.pageName << ' ' << look.language.toStdString();
+}
+
 class DynamicsPagesLook : public ::testing::TestWithParam<LookCase>
 {
 };
@@ -128,6 +135,9 @@ TEST_P(DynamicsPagesLook, CaptionsFitAndNothingOverlaps)
     rig.comp->SetPageChannel(5);
     rig.limit->SetPageChannel(5);
     rig.applyLanguage(texts);
+    rig.gate->SetStartPoints();
+    rig.comp->SetStartPoints();
+    rig.limit->SetStartPoints();
 
     Page *page = nullptr;
     for (Page *candidate : rig.pages())
