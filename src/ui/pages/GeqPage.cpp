@@ -44,12 +44,19 @@ constexpr int SelectTop = 4, SelectWidth = 60, SelectHeight = 22, SelectLeft = 8
 constexpr QRect Bank{4, 30, pagegeometry::LowerGroup.width() - 8, pagegeometry::LowerGroup.height() - 34};
 // Inside a bank: its caption, then per band a column of gain label, fader
 // and frequency label. 34 px per band holds the widest labels ("+12.0",
-// "1.25K") at the window's font.
+// "1.25K") at the window's font, but neighbouring gain texts would then run
+// into one line ("+ 0.0+ 0.0"), so every other band's gain label sits one
+// row lower.
 constexpr QRect BankCaption{8, 2, 120, 16};
 constexpr int BandPitch = 34;
 constexpr int BandsLeft = (Bank.width() - GeqInput::BandCount * BandPitch) / 2;
-constexpr int GainLabelTop = 19, LabelHeight = 16;
-constexpr int FaderTop = GainLabelTop + LabelHeight + 2, FaderWidth = 24;
+constexpr int LabelHeight = 16;
+constexpr int UpperGainRow = BankCaption.bottom() + 2;
+constexpr int GainLabelTop(int band)
+{
+    return UpperGainRow + (band % 2) * LabelHeight;
+}
+constexpr int FaderTop = UpperGainRow + 2 * LabelHeight + 2, FaderWidth = 24;
 constexpr int FreqLabelTop = Bank.height() - 6 - LabelHeight;
 constexpr int FaderHeight = FreqLabelTop - 2 - FaderTop;
 
@@ -137,7 +144,7 @@ void GeqPage::buildLower(int input)
         const int left = BandsLeft + band * BandPitch;
 
         in.lbGeqGainCh[band] = label(in.rzgGeq, QStringLiteral("lbGeqGainCh") + nn + s,
-                                     QString::fromLatin1(FlatGainCaption), {left, GainLabelTop, BandPitch, LabelHeight});
+                                     QString::fromLatin1(FlatGainCaption), {left, GainLabelTop(band), BandPitch, LabelHeight});
 
         auto *fader = new Fader(in.rzgGeq, QStringLiteral("isGeqCh") + nn + s, 0, BandMax, band, BandPageSize);
         fader->setGeometry(left + (BandPitch - FaderWidth) / 2, FaderTop, FaderWidth, FaderHeight);
