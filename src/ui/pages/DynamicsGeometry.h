@@ -11,7 +11,7 @@ namespace marlo::dynamicsgeometry {
 inline constexpr int TitleTop = 12, TitleHeight = 18;
 inline constexpr int PlotTop = 36;
 inline constexpr int PlotHeight = 230;
-inline constexpr int MeterTop = 26;
+inline constexpr int MeterTop = 22;
 inline constexpr int PageMeterLeft = 8;
 
 // Lower group: strips of one width on slots of one pitch; the Comp and Limit
@@ -46,5 +46,9 @@ inline constexpr int TitleWidth = 673;
 inline constexpr int OutputMeterLeft = 800, OutputMeterPitch = 73;
 // Ours: the plot sits between the page meter and the output meters.
 inline constexpr int PlotLeft = 72;
+// Inside its panel the page meter's bar starts 12 px higher than the output
+// meters' bars (43 against 55), so its panel sits 12 px lower: bars, lamps
+// and scales then line up across the page.
+inline constexpr int PageMeterTop = MeterTop + 12;
 
 } // namespace marlo::dynamicsgeometry::outputs

@@ -25,7 +25,7 @@ LimitPage::LimitPage(QWidget *parent) : Page(parent, PageLimit, PageGroupSuffix(
 {
     GroupBox *upper = rzgFft();
     pageMeter =
-        BuildMeterColumn(upper, MeterFamily::LimitOut, {}, {PageMeterLeft, MeterTop}, QStringLiteral("Out 1"));
+        BuildMeterColumn(upper, MeterFamily::LimitOut, {}, {PageMeterLeft, PageMeterTop}, QStringLiteral("Out 1"));
 
     ipLimit = new TransferPlot(upper, QStringLiteral("ipLimit"));
     ipLimit->setGeometry(PlotLeft, PlotTop, PlotWidth, PlotHeight);
