@@ -25,7 +25,8 @@ constexpr int HalfRowHeight = (RowHeight - 4) / 2;
 CompPage::CompPage(QWidget *parent) : Page(parent, PageComp, PageGroupSuffix(PageComp))
 {
     GroupBox *upper = rzgFft();
-    pageMeter = BuildMeterColumn(upper, MeterFamily::CompOut, {}, {PageMeterLeft, PageMeterTop}, QStringLiteral("Out 1"));
+    pageMeter =
+        BuildMeterColumn(upper, MeterFamily::CompOut, {}, {PageMeterLeft, PageMeterTop}, QStringLiteral("Out 1"));
 
     ipComp = new TransferPlot(upper, QStringLiteral("ipComp"));
     ipComp->setGeometry(PlotLeft, PlotTop, PlotWidth, PlotHeight);

@@ -10,7 +10,7 @@ namespace marlo::dynamicsgeometry {
 // margin free, so it ends where the plot ends.
 inline constexpr int TitleTop = 12, TitleHeight = 18;
 inline constexpr int PlotTop = 36;
-inline constexpr int PlotHeight = 230;
+inline constexpr int PlotHeight = 230; // fixed by the layout
 inline constexpr int MeterTop = 22;
 inline constexpr int PageMeterLeft = 8;
 

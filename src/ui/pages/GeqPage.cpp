@@ -7,6 +7,7 @@
 #include "controls/VrButtons.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "link/dialogs/LanguageLookup.h"
+#include "model/Constants.h"
 #include "PageGeometry.h"
 #include "ParameterBox.h"
 
@@ -32,9 +33,8 @@ constexpr int PlotLeft = (pagegeometry::UpperGroup.width() - PlotWidth) / 2;
 constexpr int PlotTop = 26;
 constexpr int BypassLeft = 776, ResetLeft = 857;
 constexpr int ButtonTop = 3, ButtonWidth = 76, ButtonHeight = 21;
-// The plot area starts this far into the plot; the caption lines up with it.
-constexpr int PlotAreaInset = 42;
-constexpr QRect PlotCaption{PlotLeft + PlotAreaInset, 5, 120, 16};
+// The caption lines up with the start of the plot area.
+constexpr QRect PlotCaption{PlotLeft + int(PlotLeftMargin), 5, 120, 16};
 // The plots' axes: the grid index range and +-18 dB.
 constexpr double PlotXMin = 966, PlotXMax = 3840, PlotYMin = -18, PlotYMax = 18;
 
@@ -60,11 +60,6 @@ constexpr int FaderTop = UpperGainRow + 2 * LabelHeight + 2, FaderWidth = 24;
 constexpr int FreqLabelTop = Bank.height() - 6 - LabelHeight;
 constexpr int FaderHeight = FreqLabelTop - 2 - FaderTop;
 
-QString inputSuffix(int input)
-{
-    return ChannelSuffix(input);
-}
-
 QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
               Qt::Alignment alignment = Qt::AlignCenter)
 {
@@ -83,7 +78,7 @@ GeqPage::GeqPage(QWidget *parent) : Page(parent, PageGeq, PageGroupSuffix(PageGe
         buildUpper(input);
         buildLower(input);
 
-        auto *select = new BmpButton(rzgParam(), QStringLiteral("rzbGeqSel") + inputSuffix(input), inputSuffix(input),
+        auto *select = new BmpButton(rzgParam(), QStringLiteral("rzbGeqSel") + ChannelSuffix(input), ChannelSuffix(input),
                                      input, SelectGroup, false, BmpButton::Look::Teal);
         select->setGeometry(SelectLeft + input * (SelectWidth + SelectGap), SelectTop, SelectWidth, SelectHeight);
         rzbGeqSel[input] = select;
@@ -97,7 +92,7 @@ GeqPage::GeqPage(QWidget *parent) : Page(parent, PageGeq, PageGroupSuffix(PageGe
 
 void GeqPage::buildUpper(int input)
 {
-    const QString s = inputSuffix(input);
+    const QString s = ChannelSuffix(input);
     GeqInput &in = inputs[input];
 
     // The page's own upper group holds both inputs' groups, each covering it.
@@ -129,7 +124,7 @@ void GeqPage::buildUpper(int input)
 
 void GeqPage::buildLower(int input)
 {
-    const QString s = inputSuffix(input);
+    const QString s = ChannelSuffix(input);
     GeqInput &in = inputs[input];
 
     in.rzgGeq = new GroupBox(rzgParam(), QStringLiteral("rzgGeq") + s);
@@ -144,7 +139,8 @@ void GeqPage::buildLower(int input)
         const int left = BandsLeft + band * BandPitch;
 
         in.lbGeqGainCh[band] = label(in.rzgGeq, QStringLiteral("lbGeqGainCh") + nn + s,
-                                     QString::fromLatin1(FlatGainCaption), {left, GainLabelTop(band), BandPitch, LabelHeight});
+                                     QString::fromLatin1(FlatGainCaption),
+                                     {left, GainLabelTop(band), BandPitch, LabelHeight});
 
         auto *fader = new Fader(in.rzgGeq, QStringLiteral("isGeqCh") + nn + s, 0, BandMax, band, BandPageSize);
         fader->setGeometry(left + (BandPitch - FaderWidth) / 2, FaderTop, FaderWidth, FaderHeight);
