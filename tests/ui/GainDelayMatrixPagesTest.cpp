@@ -287,6 +287,24 @@ TEST_F(PagesFixture, DelayLinesMatchTheHandleArithmetic)
         EXPECT_LE(line.width() - 90 + 40 + handle.width(), line.right() + 1);
         EXPECT_EQ(ch.isDelay->Max(), 65280);
         EXPECT_EQ(ch.isDelay->Position(), 0);
+        // A caption of n dashes reaches n x 6 pixels along the line, drawn at
+        // the row the handle points at.
+        const int dashCount = 20;
+        ch.lbDelayLine->setText(QString(dashCount, QLatin1Char('-')));
+        const QImage drawn = ch.lbDelayLine->grab().toImage();
+        ch.lbDelayLine->clear();
+        int right = -1, top = drawn.height(), bottom = -1;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixelColor(x, y).lightness() > 160) {
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_NEAR(right, dashCount * DelayPage::DashPitch, 4);
+        const int pointRow = handle.bottom() - line.top();
+        EXPECT_GE(top, pointRow - 2);
+        EXPECT_LE(bottom, pointRow + 2);
         // A handle is drawn above its line, the time above both.
         const QObjectList &siblings = ch.lbDelayLine->parentWidget()->children();
         EXPECT_LT(siblings.indexOf(ch.lbDelayLine), siblings.indexOf(ch.imDelay));
@@ -387,6 +405,8 @@ const std::map<QString, QStringList> WidestTexts = {
     {"lbFftDelayTime", {"680.000 ms", "233.580 m", "766.329 ft"}},
     {"cvdAMatrix", {"-60.0dB", "-20.5dB", "+0.0dB"}},
     {"cvdBMatrix", {"-60.0dB", "-20.5dB", "+0.0dB"}},
+    // The longest dash row at the design width: the handle at its far end.
+    {"lbDelayLine", {QString((475 - 90) / 6, QLatin1Char('-'))}},
     // The channel names the refresh writes at start.
     {"lbMatrixChName", {"Input1", "Input2", "Output1", "Output4"}},
 };
@@ -415,6 +435,8 @@ QRect textRoom(QWidget *w)
 {
     if (auto *label = qobject_cast<QLabel *>(w))
         return label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    if (qobject_cast<ToggleButton *>(w)) // its lamp stands left of the caption
+        return w->rect().adjusted(3 + 8 + 6, 0, -3, 0);
     if (qobject_cast<QAbstractButton *>(w))
         return w->rect().adjusted(3, 0, -3, 0);
     if (qobject_cast<QLineEdit *>(w))

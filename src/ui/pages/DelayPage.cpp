@@ -11,6 +11,9 @@
 #include <QFontMetricsF>
 #include <QLabel>
 
+#include <algorithm>
+#include <cmath>
+
 namespace marlo {
 
 namespace {
@@ -30,13 +33,15 @@ constexpr int PanelCaptionTop = 8, PanelCaptionHeight = 18;
 constexpr int LineLeft = 40, LineWidth = 475;
 // Rows at the window's design height (the layout spreads them as it grows):
 // inputs 91 apart with a 30-pixel handle, outputs 50 apart with a 32-pixel
-// handle. A line is as high as its hit area, centred on its handle.
+// handle. The handle points down at the line's track; the editors start a
+// drag within 15 pixels of the line's middle, which lies on the handle.
 struct RowStyle
 {
     int lineTop0, rowStep, handleOffset, handleSize, lineHeight;
+    int trackY() const { return handleOffset + handleSize - 1; } // in the line, under the handle's point
 };
 constexpr RowStyle InputRows{41, 91, 10, 30, 50};
-constexpr RowStyle OutputRows{20, 50, 0, 32, 32};
+constexpr RowStyle OutputRows{20, 50, 0, 32, 40};
 // The channel's name sits left of its line, centred on the handle.
 constexpr int ShowLeft = 4, ShowWidth = 34, ShowHeight = 18;
 // The delay text sits right of the handle, centred on it; it may run to the
@@ -83,12 +88,12 @@ QLabel *label(QWidget *parent, const QString &name, const QRect &geometry, Qt::A
     return l;
 }
 
-// The line's track: a thin rule through its middle, so the whole reach of
-// the handle shows even while no dash is drawn.
-QString lineStyle(int height)
+// The line's track: a one-pixel rule at the handle's point, so the whole
+// reach of the handle shows even while no dash is drawn.
+QString lineStyle(int height, int trackY)
 {
-    const double top = (height / 2 - 1) / double(height);
-    const double bottom = (height / 2 + 1) / double(height);
+    const double top = trackY / double(height);
+    const double bottom = (trackY + 1) / double(height);
     return QStringLiteral("QLabel { color: %1; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                           "stop:0 transparent, stop:%2 transparent, stop:%3 %4, stop:%5 %4, stop:%6 transparent, "
                           "stop:1 transparent); }")
@@ -98,6 +103,17 @@ QString lineStyle(int height)
         .arg(theme::Border.name())
         .arg(bottom)
         .arg(bottom + 0.0001);
+}
+
+// The bottom margin that puts the dashes of a bottom-aligned caption on the
+// track: the baseline sits one descent above the text's bottom, the dash
+// glyph's middle a little above the baseline.
+int dashMarginBelow(const QFont &font, int lineHeight, int trackY)
+{
+    const QFontMetricsF metrics(font);
+    const QRectF dash = metrics.boundingRect(QLatin1Char('-'));
+    const double textBottom = trackY + 0.5 + metrics.descent() - dash.center().y();
+    return std::max(0, lineHeight - int(std::lround(textBottom)));
 }
 
 } // namespace
@@ -147,9 +163,10 @@ void DelayPage::buildLines()
 
         // Built before the handle and the time label, which stand on it.
         channel.lbDelayLine = label(panel, QStringLiteral("lbDelayLine") + s,
-                                    {LineLeft, lineTop, LineWidth, row.lineHeight}, Qt::AlignLeft | Qt::AlignVCenter);
+                                    {LineLeft, lineTop, LineWidth, row.lineHeight}, Qt::AlignLeft | Qt::AlignBottom);
         channel.lbDelayLine->setFont(dashes);
-        channel.lbDelayLine->setStyleSheet(lineStyle(row.lineHeight));
+        channel.lbDelayLine->setStyleSheet(lineStyle(row.lineHeight, row.trackY()));
+        channel.lbDelayLine->setContentsMargins(0, 0, 0, dashMarginBelow(dashes, row.lineHeight, row.trackY()));
         SetTag(channel.lbDelayLine, c);
 
         channel.imDelay = new DelayHandle(panel, QStringLiteral("imDelay") + s, c);

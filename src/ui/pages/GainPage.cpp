@@ -29,7 +29,8 @@ constexpr QRect CaptionIn{60, 5, 120, 18};
 constexpr QRect CaptionOut{600, 5, 110, 18}; // ends before the output toggles at 720
 constexpr QPoint ShowChIn{260, 2};
 constexpr QPoint ShowChOut{720, 2};
-constexpr int ToggleWidth = 48, ToggleHeight = 18, ToggleStep = 52, ToggleInset = 4;
+// A toggle's lamp takes the left of its face; the caption needs the rest.
+constexpr int ToggleWidth = 54, ToggleHeight = 18, ToggleStep = 58, ToggleInset = 4;
 constexpr int ShowChHeight = 22;
 
 // Lower group: two input strips, a wider gap, four output strips.
@@ -38,11 +39,11 @@ constexpr int StripGap = 12, SectionGap = 40;
 constexpr int SectionCaptionTop = 8, SectionCaptionHeight = 18;
 
 // Inside a strip: the gain text on top, fader and meter side by side, the two
-// buttons at the foot.
+// buttons at the foot. The meter spans the fader's travel; on an output the
+// compressor lamp takes the top of it.
 constexpr QRect GainBox{14, 22, 128, 22};
 constexpr QRect GainFader{48, 54, 30, 150};
-constexpr QRect Lamp{92, 54, 14, 20};
-constexpr QRect LevelMeter{92, 78, 14, 126};
+constexpr int MeterLeft = 92, MeterWidth = 14, LampHeight = 18, LampGap = 4;
 constexpr QRect MuteButton{10, 212, 64, 26};
 constexpr QRect PhaseButton{82, 212, 64, 26};
 
@@ -151,17 +152,20 @@ void GainPage::buildStrips()
 
         strip.isGainBackup = new Fader(box, QStringLiteral("isGainBackup") + s, GainMin, GainMax, c, GainPageSize);
         strip.isGainBackup->setGeometry(GainFader);
+        const QRect travel = strip.isGainBackup->grooveRect().translated(GainFader.topLeft());
+        QRect meter(MeterLeft, travel.top(), MeterWidth, travel.height());
 
-        strip.pbLevelBackup = new LProgressBar(box);
-        strip.pbLevelBackup->setObjectName(QStringLiteral("pbLevelBackup") + s);
-        ConfigureMeter(*strip.pbLevelBackup, output ? MeterKind::Output : MeterKind::Input);
-        strip.pbLevelBackup->setGeometry(LevelMeter);
         if (output) {
             strip.pbLimitBackup = new LProgressBar(box);
             strip.pbLimitBackup->setObjectName(QStringLiteral("pbLimitBackup") + s);
             ConfigureMeter(*strip.pbLimitBackup, MeterKind::Lamp);
-            strip.pbLimitBackup->setGeometry(Lamp);
+            strip.pbLimitBackup->setGeometry(MeterLeft, meter.top(), MeterWidth, LampHeight);
+            meter.setTop(meter.top() + LampHeight + LampGap);
         }
+        strip.pbLevelBackup = new LProgressBar(box);
+        strip.pbLevelBackup->setObjectName(QStringLiteral("pbLevelBackup") + s);
+        ConfigureMeter(*strip.pbLevelBackup, output ? MeterKind::Output : MeterKind::Input);
+        strip.pbLevelBackup->setGeometry(meter);
 
         strip.rzbMuteBackup = new BmpButton(box, QStringLiteral("rzbMuteBackup") + s, {}, c, MuteGroup, true,
                                             BmpButton::Look::Mute);
