@@ -81,9 +81,14 @@ Panel::Panel(QWidget *parent, const QString &name, bool background) : QFrame(par
 void Panel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // The background panels meet edge to edge into one backdrop: no frame.
+    if (m_background) {
+        painter.fillRect(rect(), theme::BackgroundFill);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(m_background ? theme::GroupFill : theme::Border, 1));
-    painter.setBrush(m_background ? theme::BackgroundFill : theme::PanelFill);
+    painter.setPen(QPen(theme::Border, 1));
+    painter.setBrush(theme::PanelFill);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), theme::Radius, theme::Radius);
 }
 
