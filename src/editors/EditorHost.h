@@ -47,6 +47,13 @@ public:
     // The layout's extra height over the design size (block-diagram lines).
     virtual int ExtraHeight() const = 0;
 
+    // The refresh's share in the two dialogs that show image fields: the test
+    // signal's mode and sine frequency, and the link matrix with the channel
+    // captions and curve toggles it decides. Each does nothing while its
+    // dialog does not exist yet (the refresh at start-up).
+    virtual void RefreshTestDialog() = 0;
+    virtual void RefreshLinkDialog() = 0;
+
 protected:
     ~EditorHost() = default;
 };
