@@ -16,7 +16,7 @@ namespace marlo {
 namespace {
 
 constexpr int Width = 392;
-constexpr int Height = 356;
+constexpr int Height = 344;
 constexpr int ColumnLeft = 20;
 constexpr int ColumnPitch = 86;
 constexpr int RowPitch = 32;
@@ -61,7 +61,7 @@ TfmLinkSel::TfmLinkSel(EditorHost &editors, ChannelLinking &linking, QWidget *pa
         auto *group = new QGroupBox(this);
         group->setObjectName(outputs ? QStringLiteral("gbLinkSelOut") : QStringLiteral("gbLinkSelIn"));
         const int rows = outputs ? OutputCount : InputCount;
-        group->setGeometry(12, outputs ? 100 : 8, Width - 24, 36 + rows * RowPitch);
+        group->setGeometry(12, outputs ? 120 : 8, Width - 24, 36 + rows * RowPitch);
         const int first = outputs ? InputCount : 0;
         for (int column = first; column < first + rows; ++column) {
             auto *heading = new QLabel(ChannelSuffix(column), group);

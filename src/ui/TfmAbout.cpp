@@ -15,7 +15,7 @@ namespace marlo {
 
 namespace {
 
-constexpr int Width = 380;
+constexpr int Width = 420;
 constexpr int Height = 220;
 
 // The box's picture: an equaliser curve over a grid, the editor's daily work.

@@ -5,6 +5,7 @@
 #include "PresetListDialog.h"
 #include "model/DeviceText.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -70,6 +71,17 @@ void TfmStoreName::showEvent(QShowEvent *event)
     }
     CentreOnScreen(*this);
     QDialog::showEvent(event);
+}
+
+void TfmStoreName::keyPressEvent(QKeyEvent *event)
+{
+    // An Enter the name box has already turned into OK finds this dialog
+    // hidden: OK runs once.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        btnOKClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfmStoreName::closeList()
