@@ -42,10 +42,11 @@ public:
     // places where a band button is explicitly let go).
     static void ReleaseGroup(QWidget *parent, int group);
 
+    QSize sizeHint() const override;
+
 signals:
     void clickedButton(marlo::BmpButton *sender);
 
-    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
