@@ -26,6 +26,7 @@ public:
     bool Down() const { return m_down; }
     void SetDown(bool down);
     bool AllowAllUp() const { return m_allowAllUp; }
+    void SetAllowAllUp(bool allowAllUp);
     QString Caption() const { return text(); }
     void SetCaption(const QString &caption) { setText(caption); }
     QString Hint() const { return toolTip(); }
@@ -41,21 +42,30 @@ public:
     // places where a band button is explicitly let go).
     static void ReleaseGroup(QWidget *parent, int group);
 
+    QSize sizeHint() const override;
+
 signals:
     void clickedButton(marlo::BmpButton *sender);
+
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void nextCheckState() override;
     void checkStateSet() override;
+    bool event(QEvent *event) override;
 
 private:
     void userClick();
+    void applyDown(bool down);
+    void syncCheckable();
+    void syncChecked();
+    QColor downFill() const;
 
     bool m_down = false;
     bool m_allowAllUp = false;
     Look m_look = Look::Plain;
     QColor m_captionColor;
+    bool m_syncing = false; // our own writes of QAbstractButton's checked state
 };
 
 } // namespace marlo

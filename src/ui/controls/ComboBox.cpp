@@ -1,9 +1,31 @@
 #include "ComboBox.h"
+
 #include "ControlTags.h"
+#include "Theme.h"
+
 #include <QWheelEvent>
+
 namespace marlo {
-// Provisional: replaced by the full control.
-ComboBox::ComboBox(QWidget *parent, const QString &name, const QStringList &items, int itemIndex, int tag) : QComboBox(parent)
-{ setObjectName(name); SetTag(this, tag); addItems(items); setCurrentIndex(itemIndex); }
-void ComboBox::wheelEvent(QWheelEvent *e) { e->ignore(); }
+
+ComboBox::ComboBox(QWidget *parent, const QString &name, const QStringList &items, int itemIndex, int tag)
+    : QComboBox(parent)
+{
+    setObjectName(name);
+    SetTag(this, tag);
+    setFont(theme::UiFont());
+    // No wheel focus: a wheel turned over the page scrolls the page, it must
+    // not walk through the items of a combo under the pointer.
+    setFocusPolicy(Qt::StrongFocus);
+    addItems(items);
+    setCurrentIndex(itemIndex);
+    // activated() is Qt's "the user picked", from the list, the keyboard or
+    // an accessibility action; setCurrentIndex() from code does not raise it.
+    connect(this, &QComboBox::activated, this, [this](int index) { emit picked(this, index); });
 }
+
+void ComboBox::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+}
+
+} // namespace marlo

@@ -33,14 +33,28 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void sliderChange(SliderChange change) override;
+
+public:
     QSize sizeHint() const override;
+    // Where the cap is drawn; public so that tests and layouts can aim at it.
+    QRect capRect() const;
+    QRect grooveRect() const;
+    // The cap's centre line for a Position, and the Position for a pixel row.
+    int positionToPixel(int position) const;
+    int pixelToPosition(int y) const;
 
 private:
+    void syncSlider();
+    int capHeight() const;
+
     int m_position = 0;
     bool m_settingFromCode = false;
     int m_dragOffset = 0;
     bool m_dragging = false;
+    int m_wheelRemainder = 0;
 };
 
 } // namespace marlo

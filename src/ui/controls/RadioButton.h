@@ -12,7 +12,8 @@ public:
     RadioButton(QWidget *parent, const QString &name, const QString &caption = {}, int tag = 0);
 
     bool Checked() const { return isChecked(); }
-    // Raises clickedRadio when the button was not checked before.
+    // Raises clickedRadio when the button was not checked before (as does
+    // setChecked(true) of the base class).
     void SetChecked(bool checked);
 
 signals:

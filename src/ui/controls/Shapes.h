@@ -18,6 +18,9 @@ public:
     GroupBox(QWidget *parent, const QString &name, const QString &caption = {});
     QString Caption() const { return m_caption; }
     void SetCaption(const QString &caption);
+    // Height of the caption band at the top (0 without a caption); content
+    // placed below it stays clear of the text.
+    int CaptionHeight() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -56,12 +59,14 @@ private:
     QColor m_fill;
 };
 
-// The handle picture of a delay line.
+// The handle picture of a delay line: a 30 x 20 tab pointing down at the
+// line.
 class DelayHandle : public QWidget
 {
     Q_OBJECT
 public:
     DelayHandle(QWidget *parent, const QString &name, int tag);
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

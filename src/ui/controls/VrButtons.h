@@ -18,6 +18,7 @@ public:
     void SetCaption(const QString &caption) { setText(caption); }
     // A click from code: the handlers run, Active stays as it is.
     void Click();
+    QSize sizeHint() const override;
 
 signals:
     void clickedToggle(marlo::ToggleButton *sender);
@@ -28,7 +29,10 @@ protected:
     void checkStateSet() override;
 
 private:
+    void syncChecked();
+
     bool m_active = false;
+    bool m_syncing = false; // our own writes of QAbstractButton's checked state
 };
 
 class PushButton : public QAbstractButton
@@ -40,6 +44,7 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString &caption) { setText(caption); }
     void Click();
+    QSize sizeHint() const override;
 
 signals:
     void clickedPush(marlo::PushButton *sender);
