@@ -57,6 +57,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry,
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
+    // Set, not inherited: under the application's style sheet a label would
+    // take the application's font instead of its group's.
+    label->setFont(theme::UiFont());
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setGeometry(geometry);
     return label;
@@ -171,6 +174,7 @@ void ChannelPage::buildBandTable()
         peqPeq->SetColor(band, theme::BoxText);
     peqPeq->SetEditBackColor(theme::BoxFill);
     peqPeq->SetLabelColor(theme::Caption);
+    peqPeq->setFont(theme::UiFont());
     peqPeq->setGeometry(BandTable);
 }
 
