@@ -15,12 +15,22 @@
 #include "model/DeviceText.h"
 #include "model/LUnitControl.h"
 
+#include "controls/BmpButton.h"
+#include "controls/ControlTags.h"
+#include "controls/Shapes.h"
+#include "controls/Theme.h"
+#include "controls/TransferPlot.h"
+#include "curves/response/Plot.h"
+#include "layout/WindowLayoutWidgets.h"
+#include "pages/PageGeometry.h"
+
 #include <QActionGroup>
+#include <QIcon>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
-#include <QToolButton>
+#include <QScrollArea>
+#include <QStackedWidget>
 
 namespace marlo {
 
@@ -31,6 +41,10 @@ TfmMain::TfmMain(LanguageTable languages, TransportEnvironment &environment, Sta
 {
     setObjectName(QStringLiteral("fmMain"));
     fmMain = this;
+    // The look is the window's own: its dialogs, parented to it, inherit it.
+    setFont(theme::UiFont());
+    setStyleSheet(theme::StyleSheet());
+    setWindowIcon(QIcon(QStringLiteral(":/icons/marlo-editor.svg")));
     buildMenu();
     buildFrame();
     buildFileDialogs();
@@ -62,14 +76,17 @@ void TfmMain::FormCreate()
     FSession = std::make_unique<LinkSession>(*FUnitControl, *this, *FLinks);
     FLinks->Bind(*FSession, *this);
     SetDeviceId(1);
-    FDragBand = -1;
-    FLastDragBand = -1;
-    FCurrentPage = 8;
-    FGatePageChannel = 0;
-    FCompPageChannel = 2;
-    FLimitPageChannel = 2;
-    resize(1118, 720);
+    m_state = EditorState{};
+    FCurrentPage = PageGain;
+
+    m_pageStack->setCurrentIndex(PageGain);
+    resize(LayoutMinWidth, LayoutMinHeight);
+    m_rzgPreset->move(m_rzgPreset->x(), pagegeometry::PresetBar.top());
     FExtraHeight = 0;
+    FormResize();
+
+    createPlots();
+    connectPageControls();
 
     FLanguage = LanguageTable::English;
     m_items.value(QStringLiteral("ChineseSimplified"))->setChecked(false);
@@ -77,11 +94,49 @@ void TfmMain::FormCreate()
     m_items.value(QStringLiteral("English"))->setChecked(true);
     ApplyLanguage();
 
-    FSession->SetDeviceIp(DefaultDeviceIpValue);
-    m_lbShowIp->setText(QStringLiteral("IP : ") + LinkSession::IpText(GetDeviceIp()));
+    m_state.FStartupRefresh = true;
+    ResetPeqDisplays();
+    RefreshControlsFromImage();
+    m_state.FStartupRefresh = false;
+
+    // The Gain page is the page shown.
+    m_pageButtons[PageGain]->SetDown(true);
+    m_pageButtons[PageGain]->SetCaptionColor(theme::CaptionCurrent);
+    m_pageStack->setCurrentIndex(PageGain);
 
     if (m_options.startConnect)
         FSession->EnableStartConnect();
+
+    showStartCurves();
+    setTransferStartPoints();
+
+    FSession->SetDeviceIp(DefaultDeviceIpValue);
+    m_lbShowIp->setText(QStringLiteral("IP : ") + LinkSession::IpText(GetDeviceIp()));
+}
+
+void TfmMain::setTransferStartPoints()
+{
+    // Until the dynamics editors draw them, the transfer plots show a plain
+    // line with the marker near its top.
+    struct Start
+    {
+        const char *plot;
+        std::vector<QPointF> curve;
+        QPointF marker;
+    };
+    const Start starts[] = {
+        {"ipComp", {{20, 20}, {-10, -10}, {-10, -10}, {-100, -100}}, {19.8, 20.4}},
+        {"ipGate", {{20, 20}, {-90, -90}, {-90, -100}}, {-89.8, -90.4}},
+        {"ipLimit", {{20, 20}, {-10, -10}, {-10, -10}, {-100, -100}}, {19.8, 20.4}},
+    };
+    for (const Start &start : starts) {
+        auto *plot = m_controls.Find<TransferPlot>(QString::fromLatin1(start.plot));
+        if (!plot)
+            continue;
+        for (const QPointF &point : start.curve)
+            plot->AddXY(0, point.x(), point.y());
+        plot->AddXY(1, start.marker.x(), start.marker.y());
+    }
 }
 
 void TfmMain::CreateDialogs()
@@ -103,6 +158,11 @@ void TfmMain::CreateDialogs()
         if (flag == 1)
             close();
     });
+    // Dialogs of the editors and of the remaining commands.
+
+
+    m_dialogsCreated = true;
+    enableDialogCommands();
 }
 
 // ---- menu and frame ------------------------------------------------------
@@ -192,55 +252,39 @@ void TfmMain::buildMenu()
 
     addItem(nullptr, QStringLiteral("About"));
 
-    // Commands whose dialogs this window does not carry yet stay greyed.
-    for (const char *name : {"Link", "Copy", "TestTone", "ChNameList", "Rs232Code", "About",
-                             "FactoryDefault", "MemoShow"})
-        m_items.value(QString::fromLatin1(name))->setEnabled(false);
+    struct Command
+    {
+        const char *item;
+        void (TfmMain::*handler)();
+    };
+    for (const Command &command : {Command{"Link", &TfmMain::LinkClick}, Command{"Copy", &TfmMain::CopyClick},
+                                   Command{"TestTone", &TfmMain::TestToneClick},
+                                   Command{"ChNameList", &TfmMain::ChNameListClick},
+                                   Command{"About", &TfmMain::AboutClick}, Command{"Rs232Code", &TfmMain::Rs232CodeClick},
+                                   Command{"MemoShow", &TfmMain::MemoShowClick},
+                                   Command{"FactoryDefault", &TfmMain::FactoryDefaultClick}})
+        connect(m_items.value(QString::fromLatin1(command.item)), &QAction::triggered, this, command.handler);
+    enableDialogCommands();
 }
 
-void TfmMain::buildFrame()
+void TfmMain::enableDialogCommands()
 {
-    auto *central = new QWidget(this);
-    central->setObjectName(QStringLiteral("centralWidget"));
-    setCentralWidget(central);
-
-    m_rzgFunction = new QFrame(central);
-    m_rzgFunction->setObjectName(QStringLiteral("rzgFunction"));
-    m_rzgFunction->setFrameShape(QFrame::StyledPanel);
-    m_rzgFunction->setGeometry(2, 2, 1115, 44);
-
-    auto makeLabel = [](QWidget *parent, const QString &name, const QRect &geometry) {
-        auto *label = new QLabel(parent);
-        label->setObjectName(name);
-        label->setGeometry(geometry);
-        return label;
+    struct Availability
+    {
+        const char *item;
+        bool available;
     };
-    m_lbStatus = makeLabel(m_rzgFunction, QStringLiteral("lbStatus"), QRect(10, 12, 200, 20));
-    m_lbConInterface = makeLabel(m_rzgFunction, QStringLiteral("lbConInterface"), QRect(960, 12, 70, 20));
-    m_lbConInterface->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_rzbMenuLink = new QToolButton(m_rzgFunction);
-    m_rzbMenuLink->setObjectName(QStringLiteral("rzbMenuLink"));
-    m_rzbMenuLink->setCheckable(true);
-    m_rzbMenuLink->setGeometry(1040, 6, 70, 32);
-    connect(m_rzbMenuLink, &QToolButton::clicked, this, [this] { FSession->rzbMenuLinkClick(); });
-
-    m_rzgMain = new QFrame(central);
-    m_rzgMain->setObjectName(QStringLiteral("rzgMain"));
-    m_rzgMain->setFrameShape(QFrame::StyledPanel);
-    m_rzgMain->setGeometry(2, 48, 1112, 574);
-    buildGainPageMeters();
-
-    m_rzgPreset = new QFrame(central);
-    m_rzgPreset->setObjectName(QStringLiteral("rzgPreset"));
-    m_rzgPreset->setFrameShape(QFrame::StyledPanel);
-    m_rzgPreset->setGeometry(10, 626, 1098, 40);
-    m_lPreset = makeLabel(m_rzgPreset, QStringLiteral("lPreset"), QRect(10, 10, 60, 20));
-    m_lbPstNum = makeLabel(m_rzgPreset, QStringLiteral("lbPstNum"), QRect(75, 10, 40, 20));
-    m_lbPstName = makeLabel(m_rzgPreset, QStringLiteral("lbPstName"), QRect(120, 10, 160, 20));
-    m_lAddress = makeLabel(m_rzgPreset, QStringLiteral("lAddress"), QRect(700, 10, 70, 20));
-    m_lbShowIdNumber = makeLabel(m_rzgPreset, QStringLiteral("lbShowIdNumber"), QRect(780, 10, 80, 20));
-    m_lbShowIp = makeLabel(m_rzgPreset, QStringLiteral("lbShowIp"), QRect(870, 10, 200, 20));
-    noteMetersNotBuilt();
+    for (const Availability &entry :
+         {Availability{"Link", m_fmLinkSel != nullptr}, Availability{"Copy", m_fmCopy != nullptr},
+          Availability{"TestTone", m_fmTest != nullptr}, Availability{"ChNameList", m_fmChNameList != nullptr},
+          Availability{"About", m_fmAbout != nullptr},
+          Availability{"Rs232Code", m_fmRs232Code != nullptr && m_fmRs232CodeEnglish != nullptr},
+          Availability{"MemoShow", m_fmMemo != nullptr}, Availability{"FactoryDefault", m_fmFactory != nullptr}})
+        m_items.value(QString::fromLatin1(entry.item))->setEnabled(entry.available);
+    if (m_bStore) {
+        m_bStore->setEnabled(m_fmStorePreset != nullptr);
+        m_bRecall->setEnabled(m_fmRecallPreset != nullptr);
+    }
 }
 
 QAction *TfmMain::menuItem(const QString &name) const
@@ -297,9 +341,13 @@ void TfmMain::ApplyLanguage()
         m_items.value(QString::fromLatin1(entry.item))->setText(GetLanguageText(key));
     }
 
-    m_rzbMenuLink->setText(GetLanguageText(online ? QStringLiteral("SID_ONLINE") : QStringLiteral("SID_OFFLINE")));
+    m_rzbMenuLink->SetCaption(GetLanguageText(online ? QStringLiteral("SID_ONLINE") : QStringLiteral("SID_OFFLINE")));
     m_lPreset->setText(GetLanguageText(QStringLiteral("SID_PRESET")));
     m_lAddress->setText(GetLanguageText(QStringLiteral("SID_ADDRESS")));
+    m_bStore->SetCaption(GetLanguageText(QStringLiteral("SID_BT_STORE")));
+    m_bRecall->SetCaption(GetLanguageText(QStringLiteral("SID_BT_RECALL")));
+    for (Page *page : m_pageWidgets)
+        page->ApplyLanguage(*this);
 }
 
 void TfmMain::switchLanguage(QAction *sender)
@@ -315,6 +363,8 @@ void TfmMain::switchLanguage(QAction *sender)
     FLanguage = language;
     sender->setChecked(true);
     ApplyLanguage();
+    if (QWidget *table = m_controls.Find<QWidget>(QStringLiteral("peqPeqInA")))
+        table->update();
 }
 
 void TfmMain::ChineseSimplifiedClick(QAction *sender)
@@ -337,6 +387,46 @@ void TfmMain::RestoreAndRaise()
         show();
     raise();
     activateWindow();
+}
+
+void TfmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TfmMain::FormResize()
+{
+    const LayoutResult layout = RunWindowLayout(m_controls, size());
+    if (layout.extraHeight)
+        FExtraHeight = *layout.extraHeight;
+
+    // Below the design size the canvas keeps the size of the last pass in
+    // that dimension and the scroll area scrolls. The menu bar takes its
+    // height from the window's; the resize event can come before the
+    // window's own layout has placed it.
+    const int menuHeight = menuBar()->heightForWidth(width()) > 0 ? menuBar()->heightForWidth(width())
+                                                                   : menuBar()->sizeHint().height();
+    QSize canvas = m_canvas->size();
+    if (width() >= LayoutMinWidth)
+        canvas.setWidth(width());
+    if (height() >= LayoutMinHeight)
+        canvas.setHeight(height() - menuHeight);
+    m_canvas->resize(canvas);
+    m_pageStack->setGeometry(0, 0, m_rzgMain->width(), m_rzgMain->height());
+
+    // The whole main area is drawn again at its new geometry.
+    m_rzgMain->update();
+    // The delay lines are cut at their handles again once the dialogs exist
+    // (the window is laid out once before any dialog is made).
+    if (m_dialogsCreated) {
+        for (int c = 0; c < 6; ++c)
+            DrawDelayLine(c);
+    }
+}
+
+void TfmMain::DrawDelayLine(int)
+{
 }
 
 void TfmMain::closeEvent(QCloseEvent *event)
@@ -379,6 +469,10 @@ void TfmMain::OpenClick()
     SetUpdating(true);
     FSession->OpenPresetFile();
     SetUpdating(false);
+    for (int c = 0; c < 6; ++c) {
+        if (QWidget *plot = m_controls.Find<QWidget>(QStringLiteral("fftDraw") + ChannelSuffix(c)))
+            plot->update();
+    }
 }
 
 void TfmMain::SaveClick()
@@ -406,6 +500,72 @@ void TfmMain::HidDataClick()
     m_fmHidData->show();
 }
 
+void TfmMain::LinkClick()
+{
+    if (m_fmLinkSel)
+        ShowModal(*m_fmLinkSel);
+}
+
+void TfmMain::CopyClick()
+{
+    if (m_fmCopy)
+        ShowModal(*m_fmCopy);
+}
+
+void TfmMain::TestToneClick()
+{
+    if (m_fmTest)
+        ShowModal(*m_fmTest);
+}
+
+void TfmMain::ChNameListClick()
+{
+    if (m_fmChNameList)
+        ShowModal(*m_fmChNameList);
+}
+
+void TfmMain::AboutClick()
+{
+    if (m_fmAbout)
+        ShowModal(*m_fmAbout);
+}
+
+void TfmMain::Rs232CodeClick()
+{
+    // The English table only while the editor speaks English.
+    QDialog *table = FLanguage == LanguageTable::English ? m_fmRs232CodeEnglish : m_fmRs232Code;
+    if (table)
+        ShowModal(*table);
+}
+
+void TfmMain::MemoShowClick()
+{
+    if (m_fmMemo)
+        m_fmMemo->show();
+}
+
+void TfmMain::FactoryDefaultClick()
+{
+    if (!IsConnected()) {
+        ShowInformation(QStringLiteral("SID_INFO_CON_FIRST"));
+        return;
+    }
+    if (m_fmFactory)
+        ShowModal(*m_fmFactory);
+}
+
+void TfmMain::bStoreClick()
+{
+    if (m_fmStorePreset)
+        ShowModal(*m_fmStorePreset);
+}
+
+void TfmMain::bRecallClick()
+{
+    if (m_fmRecallPreset)
+        ShowModal(*m_fmRecallPreset);
+}
+
 QTimer &TfmMain::tmStartConnect()
 {
     return FSession->StartConnectTimer();
@@ -421,23 +581,9 @@ void TfmMain::ShowInformation(const QString &key)
 
 void TfmMain::SendCommand(const LCmd &cmd, bool noCoalesce, FrameMode mode)
 {
+    if (m_sendObserver)
+        m_sendObserver(cmd, noCoalesce);
     FSession->SendCommand(cmd, noCoalesce, mode);
-}
-
-void TfmMain::MarkCurveDirty(int channel)
-{
-    if (channel < 0 || channel > 5)
-        return;
-    const int bit = 1 << channel;
-    static constexpr int inputViews[] = {0, 1, 6};
-    static constexpr int outputViews[] = {2, 3, 4, 5, 7};
-    if (channel < 2) {
-        for (int view : inputViews)
-            FCurveDirty[view] |= bit;
-    } else {
-        for (int view : outputViews)
-            FCurveDirty[view] |= bit;
-    }
 }
 
 void TfmMain::SetPresetName(PresetList, int, const QString &)

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "LanguageTable.h"
+#include "controls/ControlIndex.h"
+#include "pages/Page.h"
 #include "LinkSessionUi.h"
 #include "LockDialogHost.h"
 #include "NetworkSetupHost.h"
+#include "editors/EditorHost.h"
+#include "editors/EditorState.h"
 #include "model/LUnitHost.h"
 
 #include <QMainWindow>
@@ -11,19 +15,34 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
+class QDialog;
 class QFileDialog;
-class QFrame;
 class QLabel;
 class QMenu;
-class QToolButton;
+class QScrollArea;
+class QStackedWidget;
 
 namespace marlo {
 
+class BmpButton;
+class ChannelPage;
+class CompPage;
+class DelayPage;
+class GainPage;
+class GatePage;
+class GeqPage;
+class GroupBox;
 class LUnitControl;
+class LimitPage;
 class LinkSession;
+class MatrixPage;
+class Panel;
+class Plot;
+class ToggleButton;
 class TransportEnvironment;
 class TransportLinks;
 class TfmExit;
@@ -41,7 +60,8 @@ class TfmMain : public QMainWindow,
                 public NetworkSetupHost,
                 public LockDialogHost,
                 public LinkSessionUi,
-                public LUnitHost
+                public LUnitHost,
+                public EditorHost
 {
     Q_OBJECT
 public:
@@ -83,6 +103,32 @@ public:
     void DownloadClick();
     void ConnectedClick();
     void HidDataClick();
+    void LinkClick();
+    void CopyClick();
+    void TestToneClick();
+    void ChNameListClick();
+    void AboutClick();
+    void Rs232CodeClick();
+    void MemoShowClick();
+    void FactoryDefaultClick();
+    void bStoreClick();
+    void bRecallClick();
+
+    // ---- channel editors: each group's handlers keep their names and forward
+    // at once to the editor objects of src/editors ----
+
+    // Refresh, gain, mute, polarity, delay, mirroring into linked channels.
+
+
+    // Parametric and graphic equalisers, crossovers, editing on the curve,
+    // bypass and curve views.
+
+
+    // Compressor, noise gate, limiter, routing, mix and block diagram.
+
+
+    // Channel linking and names.
+
 
     // ---- NetworkSetupHost / LockDialogHost ----
     int GetDeviceId() const override;
@@ -112,8 +158,54 @@ public:
     TfmNetwork *fmNetwork() const { return m_fmNetwork; }
     TfmNetworkSetup *fmNetworkSetup() const { return m_fmNetworkSetup; }
 
-    int CurrentPage() const { return FCurrentPage; }
+    int CurrentPage() const override { return FCurrentPage; }
     LUnitControl &UnitControl() const { return *FUnitControl; }
+    int ExtraHeight() const override { return FExtraHeight; }
+
+    // ---- pages and curve overlays ----
+    // The click of the thirteen page buttons.
+    void rzbMenuInAClick(BmpButton *sender);
+    void RefreshGainPageCurves() override;
+    void RefreshChannelOverlays(int page) override;
+    // The overlay toggles: one handler per channel page, two on the Gain page.
+    void vrbShowBInAClick(ToggleButton *sender);
+    void vrbShowAInBClick(ToggleButton *sender);
+    void vrbShow2Out1Click(ToggleButton *sender);
+    void vrbShow1Out2Click(ToggleButton *sender);
+    void vrbShow1Out3Click(ToggleButton *sender);
+    void vrbShow1Out4Click(ToggleButton *sender);
+    void vrbShowAGainClick(ToggleButton *sender);
+    void vrbShow1GainClick(ToggleButton *sender);
+    // The channel's LinkMask word.
+    int GetLinkMask(int channel) const;
+
+    // The window's controls by name (letter case ignored).
+    const ControlIndex &Controls() const override { return m_controls; }
+    // The curve model of plot `index` (0..9).
+    Plot &Plots(int index) override { return *FPlots.at(std::size_t(index)); }
+    BmpButton *PageButton(int page) const override { return m_pageButtons.at(std::size_t(page)); }
+    Page *PageAt(int page) const { return m_pageWidgets.at(std::size_t(page)); }
+    ChannelPage *channelPage(int channel) const { return m_channelPages.at(std::size_t(channel)); }
+    GainPage *gainPage() const { return m_gainPage; }
+    DelayPage *delayPage() const { return m_delayPage; }
+    MatrixPage *matrixPage() const { return m_matrixPage; }
+    GatePage *gatePage() const { return m_gatePage; }
+    CompPage *compPage() const { return m_compPage; }
+    LimitPage *limitPage() const { return m_limitPage; }
+    GeqPage *geqPage() const { return m_geqPage; }
+    // The page whose groups the stack shows.
+    Page *ShownPage() const;
+    bool StartupRefresh() const { return m_state.FStartupRefresh; }
+
+    // ---- EditorHost ----
+    LUnitControl &Model() override { return *FUnitControl; }
+    std::array<int, 8> &CurveDirtyBits() override { return FCurveDirty; }
+    void SwitchPage(BmpButton *pageButton) override { rzbMenuInAClick(pageButton); }
+    EditorState &State() override { return m_state; }
+
+    // Every record handed to the link also goes to `observer` (tests).
+    using SendObserver = std::function<void(const LCmd &cmd, bool noCoalesce)>;
+    void SetSendObserver(SendObserver observer) { m_sendObserver = std::move(observer); }
 
     // ---- LUnitHost ----
     bool IsUpdating() const override { return FUpdating; }
@@ -166,9 +258,9 @@ public:
     void HideGeqPendingBand() override;
     bool SetMeterPosition(const QString &name, int position) override;
     int CompRatioPosition(int channel) const override;
-    int GatePageChannel() const override { return FGatePageChannel; }
-    int CompPageChannel() const override { return FCompPageChannel; }
-    int LimitPageChannel() const override { return FLimitPageChannel; }
+    int GatePageChannel() const override { return m_state.FGatePageChannel; }
+    int CompPageChannel() const override { return m_state.FCompPageChannel; }
+    int LimitPageChannel() const override { return m_state.FLimitPageChannel; }
     QString GetOpenPresetFileName() override;
     QString GetSavePresetFileName() override;
     QString GetOpenUnitFileName() override;
@@ -187,15 +279,29 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void FormCreate();
     void buildMenu();
     void buildFrame();
-    void buildGainPageMeters();
-    // Notes the meters the session drives that no page of this window holds.
-    void noteMetersNotBuilt();
+    void buildFunctionBar(QWidget *canvas);
+    void buildMainArea(QWidget *canvas);
+    void buildPresetBar(QWidget *canvas);
+    void createPlots();
+    void connectPageControls();
+    void showStartCurves();
+    void setTransferStartPoints();
+    void FormResize();
+public:
+    // Places the time label of a delay row beside its handle and cuts the
+    // dash line there.
+    void DrawDelayLine(int channel);
+private:
+    void overlayToggleClick(ToggleButton *sender, int view);
     QAction *addItem(QMenu *menu, const QString &name, bool visible = true);
+    // Greys each command whose dialog this window does not carry.
+    void enableDialogCommands();
     void switchLanguage(QAction *sender);
     void buildFileDialogs();
     static QString WindowCaption();
@@ -211,37 +317,53 @@ private:
     std::unique_ptr<LinkSession> FSession;
     std::array<int, 8> FCurveDirty{};
     QString FLanguage = LanguageTable::English;
+    std::array<std::unique_ptr<Plot>, 10> FPlots;
     bool FUpdating = false;
     bool FQuitConfirmed = false;
     int FCurrentPage = 8;
-    int FGatePageChannel = 0;
-    int FCompPageChannel = 2;
-    int FLimitPageChannel = 2;
-    int FDragBand = -1;
-    int FLastDragBand = -1;
     int FExtraHeight = 0;
+    bool m_dialogsCreated = false;
+    EditorState m_state;
+    SendObserver m_sendObserver;
 
     // Menu.
     QHash<QString, QAction *> m_items;
     QHash<QAction *, QString> m_itemKeys;
 
+    // The canvas the window scrolls below its design size.
+    QScrollArea *m_scrollArea = nullptr;
+    QWidget *m_canvas = nullptr;
+
     // Function bar, main area and preset bar.
-    QFrame *m_rzgFunction = nullptr;
-    QToolButton *m_rzbMenuLink = nullptr;
+    GroupBox *m_rzgFunction = nullptr;
+    std::array<BmpButton *, PageCount> m_pageButtons{};
+    BmpButton *m_rzbMenuLink = nullptr;
     QLabel *m_lbShowIdNumber = nullptr;
     QLabel *m_lbShowIp = nullptr;
     QLabel *m_lbConInterface = nullptr;
     QLabel *m_lbStatus = nullptr;
-    QFrame *m_rzgMain = nullptr;
-    QFrame *m_rzgParamGain = nullptr;
-    QFrame *m_rzgPreset = nullptr;
+    GroupBox *m_rzgMain = nullptr;
+    std::array<Panel *, 4> m_backgrounds{};
+    QStackedWidget *m_pageStack = nullptr;
+    std::array<Page *, PageCount> m_pageWidgets{};
+    std::array<ChannelPage *, 6> m_channelPages{};
+    GainPage *m_gainPage = nullptr;
+    DelayPage *m_delayPage = nullptr;
+    MatrixPage *m_matrixPage = nullptr;
+    GatePage *m_gatePage = nullptr;
+    CompPage *m_compPage = nullptr;
+    LimitPage *m_limitPage = nullptr;
+    GeqPage *m_geqPage = nullptr;
+    GroupBox *m_rzgPreset = nullptr;
     QLabel *m_lPreset = nullptr;
     QLabel *m_lbPstNum = nullptr;
     QLabel *m_lbPstName = nullptr;
     QLabel *m_lAddress = nullptr;
+    BmpButton *m_bStore = nullptr;
+    BmpButton *m_bRecall = nullptr;
 
-    // Meters the session names that belong to pages not built yet.
-    QSet<QString> m_metersNotBuilt;
+    // Every named control of the window, for the lookups by name.
+    ControlIndex m_controls;
 
     // File dialogs of the File menu.
     QFileDialog *m_odOpenPreset = nullptr;
@@ -258,6 +380,20 @@ private:
     TfmInformation *m_fmInformation = nullptr;
     TfmExit *m_fmExit = nullptr;
     TfmNetworkSetup *m_fmNetworkSetup = nullptr;
+    // Dialogs of the link, copy, name, test-signal, preset, about, code-table
+    // and message-list commands; a command stays greyed while its dialog is
+    // missing.
+    QDialog *m_fmLinkSel = nullptr;
+    QDialog *m_fmCopy = nullptr;
+    QDialog *m_fmTest = nullptr;
+    QDialog *m_fmChNameList = nullptr;
+    QDialog *m_fmAbout = nullptr;
+    QDialog *m_fmRs232Code = nullptr;
+    QDialog *m_fmRs232CodeEnglish = nullptr;
+    QDialog *m_fmMemo = nullptr;
+    QDialog *m_fmFactory = nullptr;
+    QDialog *m_fmStorePreset = nullptr;
+    QDialog *m_fmRecallPreset = nullptr;
 };
 
 // The one main window of the run.

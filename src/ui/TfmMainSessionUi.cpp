@@ -5,6 +5,7 @@
 #include "TfmHidData.h"
 #include "TfmLockPassWord.h"
 #include "TfmMain.h"
+#include "controls/BmpButton.h"
 #include "TfmNetwork.h"
 #include "TfmProcess.h"
 
@@ -62,7 +63,7 @@ void TfmMain::ShowNetworkSetup() { NetworkSetupClick(); }
 
 // ---- link controls of the main window ----------------------------------------
 
-void TfmMain::SetLinkButtonCaption(const QString &key) { m_rzbMenuLink->setText(GetLanguageText(key)); }
+void TfmMain::SetLinkButtonCaption(const QString &key) { m_rzbMenuLink->SetCaption(GetLanguageText(key)); }
 
 void TfmMain::SetConnectMenuCaption(const QString &key)
 {
@@ -75,7 +76,7 @@ void TfmMain::SetLinkControlsEnabled(bool enabled)
     m_items.value(QStringLiteral("Connect"))->setEnabled(enabled);
 }
 
-void TfmMain::SetLinkButtonDown(bool down) { m_rzbMenuLink->setChecked(down); }
+void TfmMain::SetLinkButtonDown(bool down) { m_rzbMenuLink->SetDown(down); }
 void TfmMain::SetInterfaceLabel(const QString &text) { m_lbConInterface->setText(text); }
 void TfmMain::RestoreWindowCaption() { setWindowTitle(WindowCaption()); }
 void TfmMain::SetMainWindowEnabled(bool enabled) { setEnabled(enabled); }

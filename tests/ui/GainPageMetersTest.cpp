@@ -5,6 +5,7 @@
 #include "LinkSession.h"
 #include "QtPrinters.h"
 #include "ScriptedRunner.h"
+#include "LevelMeters.h"
 #include "TfmMain.h"
 #include "curves/controls/LProgressBar.h"
 #include "curves/controls/TColorRef.h"
@@ -141,14 +142,14 @@ TEST_F(GainPageMetersFixture, APositionLightsThatManySegmentsFromTheBottom)
     }
 }
 
-TEST_F(GainPageMetersFixture, MetersOfPagesNotBuiltArePassedOverAndUnknownNamesRefused)
+TEST_F(GainPageMetersFixture, EveryMeterTheSessionDrivesExistsAndUnknownNamesAreRefused)
 {
-    // The session stops a reply or a reset at the first name refused; the
-    // meters of the other pages come first in both, so they must not stop it.
-    for (const char *name : {"pbLevelInA", "pbLevelGateInB", "pbLevelCompOut1", "pbLimitOut4", "pbLevelGateIn",
-                             "pbLimitLimitOut"})
-        EXPECT_TRUE(window.SetMeterPosition(QString::fromLatin1(name), 1)) << name;
-    for (const char *name : {"pbLevelBackupOut5", "pbLimitBackupInA", "lbLevelBackupInA", "", "pbLevelbackupInA"})
+    // The session stops a reply or a reset at the first name refused.
+    for (const QString &name : LevelMeterResetNames())
+        EXPECT_TRUE(window.SetMeterPosition(name, 1)) << name.toStdString();
+    // Names are found as the editors build them, whatever their letter case.
+    EXPECT_TRUE(window.SetMeterPosition(QStringLiteral("pbLevelbackupInA"), 1));
+    for (const char *name : {"pbLevelBackupOut5", "pbLimitBackupInA", "lbLevelBackupInA", ""})
         EXPECT_FALSE(window.SetMeterPosition(QString::fromLatin1(name), 1)) << name;
 }
 

@@ -7,6 +7,7 @@
 #include "TfmMain.h"
 #include "TfmNetwork.h"
 #include "TfmProcess.h"
+#include "controls/BmpButton.h"
 
 #include <QAction>
 #include <QFile>
@@ -367,16 +368,16 @@ namespace {
 // reaches nothing.
 TEST_F(MainWindowFixture, TheLinkButtonOpensTheConnectDialogOnTheNetworkStep)
 {
-    window.findChild<QToolButton *>("rzbMenuLink")->click();
+    QTest::mouseClick(window.findChild<BmpButton *>("rzbMenuLink"), Qt::LeftButton);
     EXPECT_EQ(runner.shown, QStringList{"fmNetwork"});
     EXPECT_EQ(window.fmNetwork()->ScanText(), "Scan Ethernet");
     EXPECT_EQ(window.fmNetwork()->StepText(), "1/1");
     EXPECT_FALSE(window.fmNetwork()->ButtonsEnabled());
-    EXPECT_FALSE(window.findChild<QToolButton *>("rzbMenuLink")->isEnabled());
+    EXPECT_FALSE(window.findChild<BmpButton *>("rzbMenuLink")->isEnabled());
     EXPECT_EQ(window.menuItem("Connected")->text(), "Disconnect");
     // Leaving for demo mode gives the link button back.
     window.Session().Scan().btnExitClick();
-    EXPECT_TRUE(window.findChild<QToolButton *>("rzbMenuLink")->isEnabled());
+    EXPECT_TRUE(window.findChild<BmpButton *>("rzbMenuLink")->isEnabled());
 }
 
 } // namespace

@@ -47,7 +47,6 @@ public:
 signals:
     void clickedButton(marlo::BmpButton *sender);
 
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void nextCheckState() override;

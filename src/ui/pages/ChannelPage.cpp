@@ -3,6 +3,7 @@
 #include "ChannelPageLayout.h"
 #include "LanguageLookup.h"
 #include "LevelMeterStyle.h"
+#include "ResponsePlotSetup.h"
 #include "controls/BmpButton.h"
 #include "controls/ComboBox.h"
 #include "controls/ControlTags.h"
@@ -17,7 +18,10 @@
 #include "curves/controls/TMyPEQType8.h"
 #include "model/Constants.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace marlo {
 
@@ -44,13 +48,6 @@ constexpr int StartSlopeItem = 19;
 constexpr int BypassGroup = 1;
 constexpr int PhaseGroup = 1;
 constexpr int MuteGroup = 2;
-
-// The plot's visible window: grid indexes 966..3840 (about 20 Hz to
-// 20 kHz) and -18..18 dB.
-constexpr double PlotXMin = 966;
-constexpr double PlotXMax = 3840;
-constexpr double PlotYMin = -18;
-constexpr double PlotYMax = 18;
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry,
                   Qt::Alignment alignment = Qt::AlignCenter, const QString &caption = {})
@@ -106,10 +103,7 @@ void ChannelPage::buildPlotArea()
     fftDraw = new LMyFFTDrawHpLp6dB(upper);
     fftDraw->setObjectName(QStringLiteral("fftDraw") + s);
     SetTag(fftDraw, m_channel);
-    fftDraw->SetXMin(PlotXMin);
-    fftDraw->SetXMax(PlotXMax);
-    fftDraw->SetYMin(PlotYMin);
-    fftDraw->SetYMax(PlotYMax);
+    ApplyResponsePlotSettings(*fftDraw);
     fftDraw->setGeometry(Plot);
 
     lbFftChannel = makeLabel(upper, QStringLiteral("lbFftChannel") + s, ChannelLabel, Qt::AlignLeft, s);
@@ -174,8 +168,18 @@ void ChannelPage::buildBandTable()
         peqPeq->SetColor(band, theme::BoxText);
     peqPeq->SetEditBackColor(theme::BoxFill);
     peqPeq->SetLabelColor(theme::Caption);
-    peqPeq->setFont(theme::UiFont());
     peqPeq->setGeometry(BandTable);
+    // The table makes its rows at its first layout; made now, each row's
+    // boxes, type list and bypass button get the window's font set on them,
+    // which under the window's style sheet they would not inherit.
+    peqPeq->RePaint();
+    const QFont font = theme::UiFont();
+    for (int band = 0; band < BandCount(); ++band)
+        for (QWidget *cell : std::initializer_list<QWidget *>{peqPeq->FrequencyBox(band), peqPeq->QBox(band),
+                                                               peqPeq->GainBox(band), peqPeq->TypeBox(band),
+                                                               peqPeq->BypassButton(band)})
+            if (cell)
+                cell->setFont(font);
 }
 
 void ChannelPage::buildBandFaders()

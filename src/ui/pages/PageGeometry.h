@@ -10,8 +10,6 @@ namespace marlo::pagegeometry {
 inline constexpr QRect MainArea{2, 42, 1112, 629};
 inline constexpr QRect FunctionBar{2, 2, 1115, 38};
 inline constexpr QRect PresetBar{10, 626, 1098, 40};
-// The canvas the scroll area shows: no scroll bar from 1118 x 720 up.
-inline constexpr int CanvasMinWidth = 1118;
 
 // Relative to the main area (each page covers the whole main area).
 inline constexpr QRect UpperGroup{0, 0, 1112, 284};

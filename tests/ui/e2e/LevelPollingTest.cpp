@@ -3,11 +3,12 @@
 
 #include "e2e/EditorRig.h"
 #include "TfmProcess.h"
+#include "controls/BmpButton.h"
 #include "curves/controls/LProgressBar.h"
 #include "model/CommandCodes.h"
 #include "model/ParameterImage.h"
 
-#include <QToolButton>
+#include <QTest>
 
 using namespace marlo;
 using namespace marlo::test;
@@ -60,7 +61,7 @@ TEST(EditorLevelMeters, PolledLevelsReachTheGainPageAndClearWhenTheLinkCloses)
         << Differing(rig, expected).join(QLatin1Char(' ')).toStdString();
 
     // The link button while online takes the editor off line.
-    rig.window->findChild<QToolButton *>(QStringLiteral("rzbMenuLink"))->click();
+    QTest::mouseClick(rig.window->findChild<BmpButton *>(QStringLiteral("rzbMenuLink")), Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return !rig.online(); }, 2000));
     EXPECT_EQ(Differing(rig, expected, true), QStringList());
     // No later reply lights them again.

@@ -2,7 +2,7 @@
 // is cut, no visible controls overlap or stick out of their group, and a PNG
 // of each page is written for a person to look at.
 #include "PageLook.h"
-#include "QtPrinters.h"
+#include "../QtPrinters.h"
 
 #include "controls/BmpButton.h"
 #include "controls/ControlTags.h"

@@ -2,7 +2,7 @@
 // page size, Tag, group and start state; the typed members are those same
 // controls; the captions of both languages.
 #include "PageLook.h"
-#include "QtPrinters.h"
+#include "../QtPrinters.h"
 
 #include "controls/BmpButton.h"
 #include "controls/ComboBox.h"

@@ -196,13 +196,11 @@ inline QStringList OverlapsAndOverhangs(const QWidget *root)
     return faults;
 }
 
-// Where the PNGs go: $MARLO_SCREENSHOT_DIR, else "screenshots" in the
-// working directory of the test.
+// Where the PNGs go: $MARLO_SCREENSHOT_DIR, else the build's screenshot
+// folder.
 inline QString ScreenshotDir()
 {
-    const QString dir = qEnvironmentVariableIsSet("MARLO_SCREENSHOT_DIR")
-                            ? qEnvironmentVariable("MARLO_SCREENSHOT_DIR")
-                            : QDir::current().filePath(QStringLiteral("screenshots"));
+    const QString dir = qEnvironmentVariable("MARLO_SCREENSHOT_DIR", QStringLiteral(MARLO_SCREENSHOT_DIR));
     QDir().mkpath(dir);
     return dir;
 }

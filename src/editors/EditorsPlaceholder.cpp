@@ -1,0 +1,1 @@
+// The editors library needs one source file until the first editor lands.
