@@ -250,9 +250,11 @@ void Fader::paintEvent(QPaintEvent *)
 
     // The cap: a ridged grey block with a white index line at the position.
     QLinearGradient fill(cap.topLeft(), cap.bottomLeft());
-    fill.setColorAt(0, theme::CapTop);
-    fill.setColorAt(0.5, theme::CapBottom);
-    fill.setColorAt(1, theme::CapTop.darker(140));
+    // A disabled fader's cap fades towards the slot.
+    const int dim = isEnabled() ? 100 : 170;
+    fill.setColorAt(0, theme::CapTop.darker(dim));
+    fill.setColorAt(0.5, theme::CapBottom.darker(dim));
+    fill.setColorAt(1, theme::CapTop.darker(140 * dim / 100));
     painter.setPen(QPen(hasFocus() ? theme::Focus : theme::GrooveFill, 1));
     painter.setBrush(fill);
     painter.drawRoundedRect(QRectF(cap).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
