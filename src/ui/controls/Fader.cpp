@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace marlo {
 
@@ -49,9 +50,9 @@ void Fader::SetPosition(int position)
 void Fader::SetRange(int min, int max)
 {
     const int before = m_position;
-    m_settingFromCode = true;
+    const bool outer = std::exchange(m_settingFromCode, true);
     setRange(min, max);
-    m_settingFromCode = false;
+    m_settingFromCode = outer;
     m_position = std::clamp(m_position, minimum(), maximum());
     syncSlider();
     // A range that moves Position is a change of Position like any other.
@@ -63,9 +64,9 @@ void Fader::syncSlider()
 {
     // QAbstractSlider's value is what screen readers read; it follows
     // Position without coming back into SetPosition.
-    m_settingFromCode = true;
+    const bool outer = std::exchange(m_settingFromCode, true);
     setValue(m_position);
-    m_settingFromCode = false;
+    m_settingFromCode = outer;
     update();
 }
 
@@ -157,9 +158,9 @@ void Fader::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     m_dragging = false;
-    m_settingFromCode = true;
+    const bool outer = std::exchange(m_settingFromCode, true);
     setSliderDown(false);
-    m_settingFromCode = false;
+    m_settingFromCode = outer;
     update();
     event->accept();
 }
