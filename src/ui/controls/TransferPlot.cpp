@@ -125,8 +125,10 @@ void TransferPlot::paintEvent(QPaintEvent *)
         painter.setPen(theme::PlotLabel);
         const QString text = dbLabel(v);
         const int w = metrics.horizontalAdvance(text);
-        painter.drawText(QRectF(x - w / 2.0 - 1, plot.bottom() + LabelGap / 2.0, w + 2, metrics.height()),
-                         Qt::AlignCenter, text);
+        // Centred under its line, except the first one: it starts at the
+        // grid's left edge so that it keeps clear of the lowest label up.
+        const double left = v <= AxisMin + 1e-9 ? plot.left() - 1 : x - w / 2.0 - 1;
+        painter.drawText(QRectF(left, plot.bottom() + LabelGap / 2.0, w + 2, metrics.height()), Qt::AlignCenter, text);
     }
     painter.setPen(QPen(theme::Border, 1));
     painter.setBrush(Qt::NoBrush);

@@ -3,6 +3,8 @@
 #include "controls/ControlTags.h"
 
 #include <QTest>
+#include "support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -86,7 +88,7 @@ void press(Rig &r, const char *name)
     // The screen reader's Press ends in Qt's animated click, a moment later.
     const auto before = r.seen.size();
     Actions(r[name])->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWaitFor([&] { return r.seen.size() > before; }, 1000);
+    EXPECT_TRUE(WaitUntil([&] { return r.seen.size() > before; }, 1000)) << "no click after Press";
 }
 
 void toggle(Rig &r, const char *name)

@@ -3,6 +3,8 @@
 
 #include <QAbstractItemView>
 #include <QTest>
+#include "support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,7 +36,7 @@ TEST(ComboBox, PickedComesFromTheUsersChoiceOnlyAndTheWheelPassesThrough)
         {"a pick in the open list",
          [](ComboBox &c) {
              c.showPopup();
-             QTest::qWaitFor([&] { return c.view()->isVisible(); }, 1000);
+             EXPECT_TRUE(WaitUntil([&] { return c.view()->isVisible(); }, 1000));
              QTest::keyClick(c.view(), Qt::Key_Down);
              QTest::keyClick(c.view(), Qt::Key_Return);
          },

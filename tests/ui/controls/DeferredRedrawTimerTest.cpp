@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QThread>
+#include "support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 using namespace marlo;
+using marlo::test::WaitUntil;
 
 namespace {
 
@@ -44,7 +47,7 @@ TEST(DeferredRedrawTimer, ManyEnablesFireOnceWithTheTimerAlreadyStopped)
     Rig rig;
     for (int i = 0; i < 5; ++i)
         rig.timer->SetEnabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.fired > 0; }, 1000));
+    EXPECT_TRUE(WaitUntil([&] { return rig.fired > 0; }, 1000));
     QTest::qWait(20);
     EXPECT_EQ(rig.fired, 1);
     EXPECT_FALSE(rig.enabledInHandler);

@@ -179,6 +179,7 @@ TEST(Fader, StartsAtZeroPulledIntoItsRangeAndKeepsItsPageSize)
         EXPECT_EQ(fader.pageStep(), s.pageSize);
         EXPECT_EQ(fader.orientation(), Qt::Vertical);
         EXPECT_EQ(fader.objectName(), QStringLiteral("isX"));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&fader)->role(), QAccessible::Slider);
         int changes = 0;
         QObject::connect(&fader, &Fader::changed, &fader, [&] { ++changes; });
         fader.SetPosition(s.position);

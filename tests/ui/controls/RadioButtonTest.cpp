@@ -2,6 +2,8 @@
 #include "controls/RadioButton.h"
 
 #include <QTest>
+#include "support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -62,7 +64,7 @@ TEST(RadioButton, ClickIsRaisedWhenAButtonBecomesCheckedWhoeverChecksIt)
         {"screen reader Press",
          [](Rig &r) {
              Actions(r.phase)->doAction(QAccessibleActionInterface::pressAction());
-             QTest::qWaitFor([&] { return !r.seen.isEmpty(); }, 1000);
+             EXPECT_TRUE(WaitUntil([&] { return !r.seen.isEmpty(); }, 1000));
          },
          {"rbShowPhaseInA (gain 0, phase 1)"}, false},
         {"and back by code", [](Rig &r) {

@@ -4,11 +4,14 @@
 
 #include <QImage>
 #include <QTest>
+#include "support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace marlo;
+using marlo::test::WaitUntil;
 
 namespace {
 
@@ -74,8 +77,9 @@ TEST(TransferPlot, DeletePointsRemovesFromTheStartAndNeverMoreThanHeld)
         plot.DeletePoints(c.channel, c.deleted);
         ASSERT_EQ(plot.Count(c.channel), c.left);
         EXPECT_EQ(int(plot.Points(c.channel).size()), c.left);
-        if (c.left > 0)
+        if (c.left > 0) {
             EXPECT_DOUBLE_EQ(plot.Points(c.channel).front().x(), c.firstLeftX);
+        }
         EXPECT_EQ(plot.Count(1 - c.channel), 1);
     }
 }
@@ -178,6 +182,6 @@ TEST(TransferPlot, RepaintsWhenItsPointsChange)
                                                                  [&] { plot->AddXY(1, -20, -30); }}) {
         const int before = counter.paints;
         change();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > before; }, 1000));
+        EXPECT_TRUE(WaitUntil([&] { return counter.paints > before; }, 1000));
     }
 }

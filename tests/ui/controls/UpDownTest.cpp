@@ -140,4 +140,5 @@ TEST(UpDown, ShowsOnlyItsArrowsAndTakesTheFocusItself)
     EXPECT_EQ(rig.upDown->Min(), -280);
     EXPECT_EQ(rig.upDown->Max(), 0);
     EXPECT_EQ(Tag(rig.upDown), 2);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(rig.upDown)->role(), QAccessible::SpinBox);
 }

@@ -2,6 +2,8 @@
 #include "controls/VrButtons.h"
 
 #include <QTest>
+#include "support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,7 +39,7 @@ struct Rig
     {
         const auto before = seen.size();
         Actions(button)->doAction(QAccessibleActionInterface::pressAction());
-        QTest::qWaitFor([&] { return seen.size() > before; }, 1000);
+        EXPECT_TRUE(WaitUntil([&] { return seen.size() > before; }, 1000)) << "no click after Press";
     }
 };
 
