@@ -116,6 +116,7 @@ void ChannelPage::buildPlotArea()
     setBold(rbShowGain);
     setBold(rbShowPhase);
     rbShowGain->SetChecked(true);
+    MarkShownView(rbShowGain, rbShowPhase);
 
     lbFftParam = makeLabel(upper, QStringLiteral("lbFftParam") + s, KeyHint, Qt::AlignLeft);
     lbFftParam->setVisible(false);
@@ -168,6 +169,9 @@ void ChannelPage::buildBandTable()
         peqPeq->SetColor(band, theme::BoxText);
     peqPeq->SetEditBackColor(theme::BoxFill);
     peqPeq->SetLabelColor(theme::Caption);
+    // The window's sheet gives push buttons a wide minimum and padding, which
+    // would push the table's bypass buttons past its right edge.
+    peqPeq->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; padding: 1px 2px; }"));
     peqPeq->setGeometry(BandTable);
     // The table makes its rows at its first layout; made now, each row's
     // boxes, type list and bypass button get the window's font set on them,
@@ -180,6 +184,12 @@ void ChannelPage::buildBandTable()
                                                                peqPeq->BypassButton(band)})
             if (cell)
                 cell->setFont(font);
+    // The band numbers keep the colours of their bands' curves, which the
+    // window's sheet would turn into the plain caption colour.
+    for (int band = 0; band < BandCount(); ++band)
+        if (QLabel *number = peqPeq->BandNumberLabel(band))
+            number->setStyleSheet(
+                QStringLiteral("QLabel { color: %1; }").arg(peqPeq->BandNumberColor(band).name()));
 }
 
 void ChannelPage::buildBandFaders()
@@ -329,6 +339,17 @@ void ChannelPage::buildGainStrip()
     rzbPhase = new BmpButton(rzgGain, QStringLiteral("rzbPhase") + s, {}, m_channel, PhaseGroup, true,
                              BmpButton::Look::Amber);
     rzbPhase->setGeometry(buttonsLeft + GainButtonWidth + GainButtonGap, ButtonRowTop, GainButtonWidth, ButtonHeight);
+}
+
+void ChannelPage::MarkShownView(RadioButton *shown, RadioButton *other)
+{
+    // A sheet of the button's own: the window's sheet gives every radio
+    // button the plain caption colour, over any palette.
+    auto paint = [](RadioButton *button, const QColor &colour) {
+        button->setStyleSheet(QStringLiteral("QRadioButton { color: %1; }").arg(colour.name()));
+    };
+    paint(shown, theme::ViewShown);
+    paint(other, theme::ViewNotShown);
 }
 
 void ChannelPage::ApplyLanguage(const LanguageLookup &texts)

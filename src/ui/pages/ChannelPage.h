@@ -42,6 +42,10 @@ public:
 
     void ApplyLanguage(const LanguageLookup &texts) override;
 
+    // Marks which of the two view buttons names the view the plot shows:
+    // its caption in yellow, the other's in silver.
+    static void MarkShownView(RadioButton *shown, RadioButton *other);
+
     // --- upper group ------------------------------------------------------
     LMyFFTDrawHpLp6dB *fftDraw = nullptr;
     QLabel *lbFftChannel = nullptr;

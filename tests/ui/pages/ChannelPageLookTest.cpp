@@ -6,9 +6,13 @@
 
 #include "controls/BmpButton.h"
 #include "controls/ControlTags.h"
+#include "controls/RadioButton.h"
+#include "controls/Theme.h"
+#include "curves/controls/TMyPEQType8.h"
 #include "pages/ChannelPage.h"
 
 #include <QLabel>
+#include <QImage>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -52,5 +56,46 @@ INSTANTIATE_TEST_SUITE_P(EveryChannel, ChannelPageLook, ::testing::Range(0, 6),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return ChannelSuffix(info.param).toStdString();
                          });
+
+} // namespace
+
+namespace {
+
+// How many pixels of `w` as drawn on screen come within a small distance
+// of `colour`.
+int pixelsNear(QWidget *w, const QColor &colour)
+{
+    const QImage image = w->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                    std::abs(c.blue() - colour.blue()) <
+                24)
+                ++count;
+        }
+    return count;
+}
+
+TEST(ChannelPageLook, ViewCaptionsAndBandNumbersKeepTheirColoursUnderTheWindowSheet)
+{
+    auto host = pagelook::MakeHost();
+    auto *page = new ChannelPage(host.get(), 2);
+    page->setGeometry(QRect(QPoint(0, 0), host->size()));
+    host->show();
+    // Magnitude is the view at start.
+    EXPECT_GT(pixelsNear(page->rbShowGain, theme::ViewShown), 0);
+    EXPECT_EQ(pixelsNear(page->rbShowPhase, theme::ViewShown), 0);
+    EXPECT_GT(pixelsNear(page->rbShowPhase, theme::ViewNotShown), 0);
+    ChannelPage::MarkShownView(page->rbShowPhase, page->rbShowGain);
+    EXPECT_EQ(pixelsNear(page->rbShowGain, theme::ViewShown), 0);
+    EXPECT_GT(pixelsNear(page->rbShowPhase, theme::ViewShown), 0);
+    // Band 1's number in the first band colour, not in the caption white.
+    QLabel *number = page->peqPeq->BandNumberLabel(0);
+    ASSERT_NE(number, nullptr);
+    EXPECT_GT(pixelsNear(number, page->peqPeq->BandNumberColor(0)), 0);
+    EXPECT_EQ(pixelsNear(number, theme::Caption), 0);
+}
 
 } // namespace
