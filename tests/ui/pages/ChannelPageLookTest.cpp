@@ -12,6 +12,7 @@
 #include "pages/ChannelPage.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QImage>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -23,6 +24,40 @@ namespace {
 class ChannelPageLook : public ::testing::TestWithParam<int>
 {
 };
+
+// The widest texts the editors write into the value boxes.
+const std::vector<std::pair<const char *, QStringList>> WidestTexts = {
+    {"cvdEqFreq", {" 977.2Hz", "20.16KHz", "19.70KHz"}},
+    {"cvdEqBw", {"128.00", "0.40"}},
+    {"cvdEqGain", {"-12.0dB", "+12.0dB"}},
+    {"cvdLowCutFreq", {" 977.2Hz", "20.16KHz", "19.70KHz"}},
+    {"cvdHighCutFreq", {" 977.2Hz", "20.16KHz", "19.70KHz"}},
+    {"cvdGain", {"-60.0dB", "-20.5dB", "+12.0dB"}},
+};
+
+// Every value box at each of its widest texts, then back to its start text.
+QStringList clippedAtWidestValues(ChannelPage &page)
+{
+    QStringList clipped;
+    for (const auto &[prefix, texts] : WidestTexts) {
+        auto *box = page.findChild<QLineEdit *>(QLatin1String(prefix) + ChannelSuffix(page.Channel()));
+        if (!box) {
+            clipped << QLatin1String(prefix) + QStringLiteral(" missing");
+            continue;
+        }
+        const QString start = box->text();
+        for (const QString &text : texts) {
+            box->setText(text);
+            clipped << pagelook::ClippedCaptions(&page).filter(box->objectName());
+        }
+        box->setText(start);
+    }
+    // The band table's first row at its widest values.
+    page.peqPeq->SetEqParamValue(0, 20160.0, 100, -12.0, 2, true);
+    clipped << pagelook::ClippedCaptions(page.peqPeq);
+    page.peqPeq->SetEqParamValue(0, 1000.0, 35, 0.0, 0, false);
+    return clipped;
+}
 
 TEST_P(ChannelPageLook, FitsInBothLanguages)
 {
@@ -41,6 +76,7 @@ TEST_P(ChannelPageLook, FitsInBothLanguages)
             page->rzbPhase->SetDown(inverted);
             page->ApplyLanguage(pagelook::TableLookup(language));
             EXPECT_EQ(pagelook::ClippedCaptions(page), QStringList{});
+            EXPECT_EQ(clippedAtWidestValues(*page), QStringList{});
         }
         EXPECT_EQ(pagelook::OverlapsAndOverhangs(page), QStringList{});
 
