@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <initializer_list>
+
 namespace marlo {
 
 using namespace channelpage;
@@ -31,7 +33,7 @@ namespace {
 
 // Ranges, page sizes and start positions of the faders.
 constexpr int FreqStepMax = 300;
-constexpr int QStepMax = 100;
+constexpr int QStepMax = QStepCount - 1;
 constexpr int GainStepMax = 240;
 constexpr int GainStepZero = 120;
 constexpr int LevelMin = -280;
@@ -122,8 +124,8 @@ void ChannelPage::buildPlotArea()
     lbFftParam->setVisible(false);
 
     // One overlay toggle for each other channel of the same kind.
-    const int first = IsInput() ? 0 : 2;
-    const int last = IsInput() ? 1 : 5;
+    const int first = IsInput() ? 0 : InputCount;
+    const int last = IsInput() ? InputCount - 1 : ChannelCount - 1;
     const int toggles = last - first;
     const int groupWidth = 2 * OverlayInset + toggles * OverlayToggleWidth + (toggles - 1) * OverlayToggleGap;
     rzgFftShowCh = new GroupBox(upper, QStringLiteral("rzgFftShowCh") + s);
@@ -376,11 +378,8 @@ void ChannelPage::ApplyLanguage(const LanguageLookup &texts)
     vrbEqBypass->SetCaption(text("SID_BYPASS_EQ"));
 
     // The band table's type lists and bypass buttons, refilled in place.
-    static const char *const typeKeys[] = {"SID_EQ_TYPE0", "SID_EQ_TYPE1", "SID_EQ_TYPE2",
-                                           "SID_EQ_TYPE3", "SID_EQ_TYPE4", "SID_EQ_TYPE5",
-                                           "SID_EQ_TYPE6", "SID_EQ_TYPE7", "SID_EQ_TYPE8"};
-    for (int type = 0; type < int(std::size(typeKeys)); ++type)
-        peqPeq->SetEqTypeString(text(typeKeys[type]), type);
+    for (int type = 0; type < PeqTypeCount; ++type)
+        peqPeq->SetEqTypeString(texts.GetLanguageText(QStringLiteral("SID_EQ_TYPE%1").arg(type)), type);
     peqPeq->SetBypassString(text("SID_EQ_BYPASS"));
     peqPeq->ChangeLanguage();
 }
