@@ -377,9 +377,13 @@ void ChannelPage::ApplyLanguage(const LanguageLookup &texts)
     vrbEqReset->SetCaption(text("SID_RESET_EQ"));
     vrbEqBypass->SetCaption(text("SID_BYPASS_EQ"));
 
-    // The band table's type lists and bypass buttons, refilled in place.
+    // The band table's type lists and bypass buttons, refilled in place. The
+    // keys are spelled out so a search of the sources finds every key used.
+    static const char *const typeKeys[PeqTypeCount] = {"SID_EQ_TYPE0", "SID_EQ_TYPE1", "SID_EQ_TYPE2",
+                                                       "SID_EQ_TYPE3", "SID_EQ_TYPE4", "SID_EQ_TYPE5",
+                                                       "SID_EQ_TYPE6", "SID_EQ_TYPE7", "SID_EQ_TYPE8"};
     for (int type = 0; type < PeqTypeCount; ++type)
-        peqPeq->SetEqTypeString(texts.GetLanguageText(QStringLiteral("SID_EQ_TYPE%1").arg(type)), type);
+        peqPeq->SetEqTypeString(text(typeKeys[type]), type);
     peqPeq->SetBypassString(text("SID_EQ_BYPASS"));
     peqPeq->ChangeLanguage();
 }
