@@ -4,13 +4,19 @@
 #include "ModalRunner.h"
 #include "SingleInstance.h"
 #include "TfmMain.h"
+#include "controls/Theme.h"
 #include "link/transport/TransportEnvironment.h"
 
 #include <QMessageBox>
 
 namespace marlo {
 
-EditorApplication::EditorApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+EditorApplication::EditorApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Every window and dialog starts from the editor's font, also those a
+    // style sheet rule dresses.
+    setFont(theme::UiFont());
+}
 
 bool EditorApplication::notify(QObject *receiver, QEvent *event)
 {

@@ -1,6 +1,5 @@
 // How the link session reaches the window's level meters and lamps by name.
 
-#include "LevelMeterStyle.h"
 #include "LevelMeters.h"
 #include "TfmMain.h"
 #include "curves/controls/LProgressBar.h"

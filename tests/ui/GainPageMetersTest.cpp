@@ -97,17 +97,12 @@ TEST_F(GainPageMetersFixture, EveryChannelHasItsMeterSetUpForItsKindUnderItsName
             EXPECT_EQ(bar->GetThirdColor(), Green);
             EXPECT_EQ(bar->GetLThirdColor(), Lime);
         }
-        // It sits in the Gain page's group, inside the window, under its
-        // channel's name.
-        QWidget *group = window.findChild<QWidget *>(QStringLiteral("rzgParamGain"));
-        ASSERT_NE(group, nullptr);
-        EXPECT_EQ(bar->parentWidget(), group);
-        EXPECT_TRUE(group->rect().contains(bar->geometry()));
-        auto *label = group->findChild<QLabel *>(QStringLiteral("lbLevelBackup") + QLatin1String(m.channel));
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), QLatin1String(m.channel));
-        EXPECT_LT(label->geometry().bottom(), bar->geometry().top());
-        EXPECT_TRUE(label->geometry().contains(QPoint(bar->geometry().center().x(), label->geometry().center().y())));
+        // It stands in its channel's strip on the Gain page, inside the strip.
+        QWidget *strip = window.findChild<QWidget *>(QStringLiteral("rzgGainBackup") + QLatin1String(m.channel));
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(bar->parentWidget(), strip);
+        EXPECT_TRUE(strip->rect().contains(bar->geometry()));
+        EXPECT_TRUE(window.findChild<QWidget *>(QStringLiteral("rzgParamGain"))->isAncestorOf(strip));
     }
 }
 

@@ -18,7 +18,7 @@ using namespace marlo;
 
 namespace {
 
-struct PagesFixture : ::testing::Test
+struct PageSwitchFixture : ::testing::Test
 {
     test::ScriptedRunner runner;
     test::InertEnvironment environment;
@@ -63,7 +63,7 @@ struct PagesFixture : ::testing::Test
     }
 };
 
-TEST_F(PagesFixture, EachPageButtonShowsItsPageAndMarksItselfLime)
+TEST_F(PageSwitchFixture, EachPageButtonShowsItsPageAndMarksItselfLime)
 {
     struct Case
     {
@@ -98,7 +98,7 @@ TEST_F(PagesFixture, EachPageButtonShowsItsPageAndMarksItselfLime)
     }
 }
 
-TEST_F(PagesFixture, ALinkedMemberShowsItsLeadersPageUnderItsOwnName)
+TEST_F(PageSwitchFixture, ALinkedMemberShowsItsLeadersPageUnderItsOwnName)
 {
     // Out1 leads Out2.
     link(2, 0b0011);
@@ -121,7 +121,7 @@ TEST_F(PagesFixture, ALinkedMemberShowsItsLeadersPageUnderItsOwnName)
     EXPECT_EQ(window.ShownPage()->Index(), PageOut2);
 }
 
-TEST_F(PagesFixture, AChangedCurveMarksTheViewsOfItsKindOnly)
+TEST_F(PageSwitchFixture, AChangedCurveMarksTheViewsOfItsKindOnly)
 {
     struct Case
     {
@@ -142,7 +142,7 @@ TEST_F(PagesFixture, AChangedCurveMarksTheViewsOfItsKindOnly)
     }
 }
 
-TEST_F(PagesFixture, AnOverlayIsCopiedWhenItsViewIsShownAndDrawnWhileItsToggleIsOn)
+TEST_F(PageSwitchFixture, AnOverlayIsCopiedWhenItsViewIsShownAndDrawnWhileItsToggleIsOn)
 {
     auto &out1 = plot("fftDrawOut1");
     const int out2Overlay = Plot::FirstOverlayBlock + 1; // Out2's slot on an output page
@@ -170,7 +170,7 @@ TEST_F(PagesFixture, AnOverlayIsCopiedWhenItsViewIsShownAndDrawnWhileItsToggleIs
     EXPECT_FALSE(hasCurve(out1, out2Overlay));
 }
 
-TEST_F(PagesFixture, TheGainPageRedrawsAnOutputOnlyWhileItsToggleIsOnAndItsCurveChanged)
+TEST_F(PageSwitchFixture, TheGainPageRedrawsAnOutputOnlyWhileItsToggleIsOnAndItsCurveChanged)
 {
     auto &outputs = plot("fftDrawGainOut");
     EXPECT_TRUE(control<ToggleButton>(QStringLiteral("vrbShowAGain"))->Active());

@@ -68,7 +68,11 @@ void GroupBox::paintEvent(QPaintEvent *)
     if (!captionBox.isNull()) {
         painter.setPen(theme::Caption);
         painter.setFont(font());
-        const QString shown = metrics.elidedText(m_caption, Qt::ElideRight, int(captionBox.width()) - 2 * CaptionPadding);
+        // Elided only when the box is really narrower than the caption.
+        const int room = int(captionBox.width()) - 2 * CaptionPadding;
+        const QString shown = metrics.horizontalAdvance(m_caption) <= room
+                                  ? m_caption
+                                  : metrics.elidedText(m_caption, Qt::ElideRight, room);
         painter.drawText(captionBox, Qt::AlignCenter, shown);
     }
 }
@@ -81,9 +85,14 @@ Panel::Panel(QWidget *parent, const QString &name, bool background) : QFrame(par
 void Panel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // The background panels meet edge to edge into one backdrop: no frame.
+    if (m_background) {
+        painter.fillRect(rect(), theme::BackgroundFill);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(m_background ? theme::GroupFill : theme::Border, 1));
-    painter.setBrush(m_background ? theme::BackgroundFill : theme::PanelFill);
+    painter.setPen(QPen(theme::Border, 1));
+    painter.setBrush(theme::PanelFill);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), theme::Radius, theme::Radius);
 }
 

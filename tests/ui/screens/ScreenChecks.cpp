@@ -85,12 +85,14 @@ bool canDraw(const QFont &font, char32_t character)
 }
 
 // Controls that lie on one another by design: a text over its cell or line,
-// a handle on its line, a marker beside its meter.
+// a handle on its line, the preset bar over the main area's foot, the two
+// inputs' graphic-equaliser groups stacked (the shown one in front), and the
+// routing drawing, whose right edge meets the output rows.
 const QRegularExpression &designedOverlap()
 {
     static const QRegularExpression pairs(QStringLiteral(
         "^(lbMatrix\\w+|spMatrix\\w+|lbDelayLine\\w+|imDelay\\w+|lbFftDelayTime\\w+|lbDelayShow\\w+"
-        "|im\\w+Base|pageStack|plFftDelay\\w+|lbFftDelay\\w+|rzgPreset)$"));
+        "|im\\w+Base|pageStack|plFftDelay\\w+|lbFftDelay\\w+|rzgPreset|pbMatrix|rzgGeqIn\\w|rzgFftGeqIn\\w)$"));
     return pairs;
 }
 
@@ -122,7 +124,8 @@ QStringList MissingGlyphs(const QWidget &root)
         for (const Caption &caption : captionsOf(*widget)) {
             for (char32_t character : caption.text.toUcs4()) {
                 if (character > 0x20 && !canDraw(widget->font(), character)) {
-                    missing << QStringLiteral("%1 \"%2\"").arg(nameOf(*widget), caption.text);
+                    missing << QStringLiteral("%1 \"%2\" (%3)")
+                                   .arg(nameOf(*widget), caption.text, widget->font().families().join(QLatin1Char(',')));
                     break;
                 }
             }
