@@ -32,6 +32,7 @@ class BmpButton;
 class ChannelPage;
 class CompPage;
 class DelayPage;
+class Fader;
 class GainPage;
 class GatePage;
 class GeqPage;
@@ -53,6 +54,7 @@ class TfmLockSetup;
 class TfmNetwork;
 class TfmNetworkSetup;
 class TfmProcess;
+class ValueBox;
 
 // The editor's main window: holds the editor's state, the menus, the function
 // and preset bars, and every dialog of the run.
@@ -118,6 +120,37 @@ public:
     // at once to the editor objects of src/editors ----
 
     // Refresh, gain, mute, polarity, delay, mirroring into linked channels.
+    int CurrentPreset() const override;
+    void ShowPeqBand();
+    void ShowPeqBandValues(int channel, bool enabled, double frequency, double gain, double q);
+    void FocusPeqFreqEdit(int channel);
+    void isGainInAChange(Fader *sender);
+    void isGainBackupInAChange(Fader *sender);
+    void rzbMuteInAClick(BmpButton *sender);
+    void rzbMuteBackupInAClick(BmpButton *sender);
+    void rzbPhaseInAClick(BmpButton *sender);
+    void rzbPhaseBackupInAClick(BmpButton *sender);
+    void isDelayInAChange(Fader *sender);
+    void rzbUnit0Click(BmpButton *sender);
+    void cvdDelayInBKeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdDelayInAExit(ValueBox *sender);
+    // x and y in the line's coordinates.
+    void lbDelayLineInAMouseDown(QLabel *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void lbDelayLineInAMouseMove(QLabel *sender, Qt::KeyboardModifiers shift, int x, int y);
+    void lbDelayLineInAMouseUp(QLabel *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    int GetLinkGroupMask(int channel) const;
+    void MirrorGainToLinked(int channel, int position);
+    void MirrorDelayToLinked(int channel, int step, int handleLeft);
+    void MirrorCompToLinked(int channel, int field, int value);
+    void MirrorGateToLinked(int channel, int field, int value);
+    void MirrorLimitToLinked(int channel, int field, int value);
+    void MirrorPhaseToLinked(int channel, int inverted);
+    void MirrorMuteToLinked(int channel, int muted);
+private:
+    // Wires the level strips, the Delay page and its delay lines to their
+    // handlers.
+    void connectGainEditors();
+public:
 
 
     // Parametric and graphic equalisers, crossovers, editing on the curve,

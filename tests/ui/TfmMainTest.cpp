@@ -318,9 +318,12 @@ TEST_F(MainWindowFixture, AChangedCurveIsMarkedInEveryViewOfItsKind)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.channel);
         TfmMain fresh(LanguageTable::builtIn(), environment, TfmMain::StartOptions{false});
+        // The start-up refresh leaves every view marked: start from none.
+        fresh.CurveDirtyBits().fill(0);
         fresh.MarkCurveDirty(c.channel);
         EXPECT_EQ(fresh.CurveDirty(), c.dirty);
     }
+    window.CurveDirtyBits().fill(0);
     window.MarkCurveDirty(0);
     window.MarkCurveDirty(3);
     EXPECT_EQ(window.CurveDirty(), (std::array<int, 8>{1, 1, 8, 8, 8, 8, 1, 8}));

@@ -44,6 +44,10 @@ inline const QColor PlotGrid{0x3a, 0x46, 0x4e};
 inline const QColor PlotLabel{Qt::yellow};
 inline const QColor PlotCurve{Qt::white};
 
+// The "BYPASS" mark on a bypassed equaliser's plot: the light grey of a
+// button face.
+inline const QColor ButtonFace{0xf0, 0xf0, 0xf0};
+
 // Delay handles.
 inline const QColor HandleFill{0xe0, 0x9a, 0x20};
 inline const QColor HandleEdge{Qt::white};
