@@ -1,10 +1,9 @@
-#include "InertEnvironment.h"
 #include "LinkSession.h"
-#include "ScriptedRunner.h"
 #include "TfmExit.h"
 #include "TfmHidData.h"
 #include "TfmInformation.h"
 #include "TfmMain.h"
+#include "WindowFixture.h"
 #include "TfmNetwork.h"
 #include "TfmProcess.h"
 #include "controls/BmpButton.h"
@@ -28,14 +27,8 @@ using namespace marlo;
 
 namespace {
 
-struct MainWindowFixture : ::testing::Test
+struct MainWindowFixture : test::WindowFixture
 {
-    test::ScriptedRunner runner;
-    test::InertEnvironment environment;
-    TfmMain window{LanguageTable::builtIn(), environment, TfmMain::StartOptions{false}};
-
-    void SetUp() override { window.CreateDialogs(); }
-
     QString text(const char *name) const
     {
         if (auto *label = window.findChild<QLabel *>(name))
