@@ -47,12 +47,23 @@ public:
     // The layout's extra height over the design size (block-diagram lines).
     virtual int ExtraHeight() const = 0;
 
-    // The refresh's share in the two dialogs that show image fields: the test
-    // signal's mode and sine frequency, and the link matrix with the channel
-    // captions and curve toggles it decides. Each does nothing while its
-    // dialog does not exist yet (the refresh at start-up).
-    virtual void RefreshTestDialog() = 0;
-    virtual void RefreshLinkDialog() = 0;
+    // The preset the processor runs: 0 the factory preset, 1..20 the user
+    // presets.
+    virtual int CurrentPreset() const = 0;
+
+    // What the refresh asks of blocks that other editors and the dialogs
+    // draw. Each does nothing until its owner fills it in.
+    // The transfer curve of a channel on the Gate, Comp or Limit page, with
+    // the page's captions; the page then shows that channel.
+    virtual void DrawGateCurve(int /*input*/) {}
+    virtual void DrawCompCurve(int /*output*/) {}
+    virtual void DrawLimitCurve(int /*output*/) {}
+    // The link dialog, while it exists: a channel's row of link buttons from
+    // its mask, and the channel captions from every mask.
+    virtual void ShowLinkDialogButtons(int /*channel*/, int /*linkMask*/) {}
+    virtual void RefreshLinkDialogCaptions() {}
+    // The test-signal dialog, while it exists: the signal and sine frequency.
+    virtual void ShowTestSignal(int /*workMode*/, int /*sineFrequency*/) {}
 
 protected:
     ~EditorHost() = default;

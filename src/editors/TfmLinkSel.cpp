@@ -178,22 +178,22 @@ void TfmLinkSel::SetLinkButtons(int leader, int mask)
     }
 }
 
-int TfmLinkSel::storedMask(int channel) const
+void TfmLinkSel::ShowLinkButtons(int channel, int linkMask)
 {
-    const LUnitControl &model = m_editors.Model();
-    int mask = model.GetLink(channel);
+    if (!IsValidChannel(channel))
+        return;
     // A channel that holds neither its own bit nor is named by a leader
     // stands alone for the editors: its row says so too, or Set would link
     // it to whatever leader an earlier image left in its row.
-    if (model.GetLinkGroupMask(channel) == OwnBit(channel))
-        mask |= OwnBit(channel);
-    return mask;
+    if (m_editors.Model().GetLinkGroupMask(channel) == OwnBit(channel))
+        linkMask |= OwnBit(channel);
+    SetLinkButtons(channel, linkMask);
 }
 
 void TfmLinkSel::ShowStoredMasks()
 {
     for (int channel = 0; channel < ChannelCount; ++channel)
-        SetLinkButtons(channel, storedMask(channel));
+        ShowLinkButtons(channel, m_editors.Model().GetLink(channel));
 }
 
 void TfmLinkSel::ResetChannelCaptions()

@@ -27,9 +27,11 @@ public:
     // Presses the buttons of the leader's column for the rows in `mask`, each
     // with its row's rule.
     void SetLinkButtons(int leader, int mask);
-    // Every row as the stored masks have it. A channel that the masks leave
-    // without a group (neither its own bit nor named by a leader) shows as
-    // following nobody, as the editors treat it.
+    // The leader's column as a new image's mask has it. A channel that the
+    // masks leave without a group (neither its own bit nor named by a
+    // leader) shows as following nobody, as the editors treat it.
+    void ShowLinkButtons(int channel, int linkMask);
+    // Every row as the stored masks have it.
     void ShowStoredMasks();
     // Curve toggles and own captions of the channels that follow nobody.
     void ResetChannelCaptions();
@@ -55,7 +57,6 @@ private:
     // Runs the click of a matrix button as the user's would: the row's rule.
     void runClick(BmpButton *button);
     void rowRule(BmpButton *sender);
-    int storedMask(int channel) const;
 
     EditorHost &m_editors;
     ChannelLinking &m_linking;

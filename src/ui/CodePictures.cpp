@@ -11,6 +11,7 @@
 #include <QPainterPath>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace marlo {
@@ -51,6 +52,16 @@ void drawFields(QPainter &painter, const QRect &area, const std::vector<Field> &
     const int boxHeight = area.height() - 20;
     QFont small = painter.font();
     small.setPixelSize(10);
+    // Names take a smaller size where a word of one would not fit its box.
+    QFont names = painter.font();
+    for (const Field &field : fields) {
+        for (const QString &word : field.name.split(QLatin1Char(' '))) {
+            while (names.pixelSize() > 8 && QFontMetrics(names).horizontalAdvance(word) > width - 6)
+                names.setPixelSize(names.pixelSize() - 1);
+        }
+    }
+    painter.save();
+    painter.setFont(names);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const QRectF box(area.left() + width * double(i), area.top(), width, boxHeight);
         painter.setPen(QPen(Ink, 1));
@@ -64,17 +75,23 @@ void drawFields(QPainter &painter, const QRect &area, const std::vector<Field> &
                          fields[i].detail);
         painter.restore();
     }
+    painter.restore();
 }
 
 void drawArrow(QPainter &painter, QPointF from, QPointF to, const QColor &colour)
 {
     painter.setPen(QPen(colour, 1.5));
     painter.drawLine(from, to);
-    const double direction = to.x() >= from.x() ? -1.0 : 1.0;
+    const QPointF along = to - from;
+    const double length = std::hypot(along.x(), along.y());
+    if (length <= 0)
+        return;
+    const QPointF back = along / length * 8.0;
+    const QPointF side(-back.y() / 2.0, back.x() / 2.0);
     QPainterPath head;
     head.moveTo(to);
-    head.lineTo(to + QPointF(8 * direction, -4));
-    head.lineTo(to + QPointF(8 * direction, 4));
+    head.lineTo(to - back + side);
+    head.lineTo(to - back - side);
     head.closeSubpath();
     painter.fillPath(head, colour);
 }
@@ -133,7 +150,7 @@ void pictureFrame(QPainter &painter, const QRect &area, DocumentLanguage languag
         {QStringLiteral("10 02"), say(language, "start", "帧头"), FillE},
         {QStringLiteral("00"), say(language, "source", "源地址"), FillB},
         {QStringLiteral("01"), say(language, "device ID", "机器 ID"), FillB},
-        {QStringLiteral("LEN"), say(language, "code + payload", "代码 + 数据"), FillD},
+        {QStringLiteral("LEN"), say(language, "length", "长度"), FillD},
         {QStringLiteral("code"), say(language, "request", "命令码"), FillA},
         {say(language, "payload", "数据"), say(language, "0..253 bytes", "0..253 字节"), FillA},
         {QStringLiteral("10 03"), say(language, "end", "帧尾"), FillE},
@@ -179,8 +196,9 @@ void pictureChecksum(QPainter &painter, const QRect &area, DocumentLanguage lang
     painter.drawText(QRect(area.left(), area.top(), area.width(), 18), Qt::AlignLeft,
                      say(language, "Keep-alive: each byte XORed into the running value; the last one is the check.",
                          "保持连接命令: 逐字节异或, 最后的结果即校验字节."));
-    painter.drawText(QRect(area.left(), area.bottom() - 20, area.width(), 18), Qt::AlignLeft,
-                     say(language, "running XOR", "异或累计值"));
+    painter.setPen(Faint);
+    painter.drawText(QRect(area.left(), area.bottom() - 16, area.width(), 18), Qt::AlignLeft,
+                     say(language, "Below each byte: the XOR of the bytes up to it.", "每个字节下方: 到该字节为止的异或值."));
 }
 
 void pictureHandshake(QPainter &painter, const QRect &area, DocumentLanguage language)
@@ -218,8 +236,8 @@ void pictureFullRead(QPainter &painter, const QRect &area, DocumentLanguage lang
     double x = area.left();
     for (const Step &step : steps) {
         const double w = unit * (step.times + 3);
-        const QRectF request(x + 2, area.top() + 30, w - 4, 40);
-        const QRectF reply(x + 2, area.top() + 96, w - 4, 40);
+        const QRectF request(x + 2, area.top() + 26, w - 4, 40);
+        const QRectF reply(x + 2, area.top() + 92, w - 4, 40);
         painter.setPen(Ink);
         painter.setBrush(FillA);
         painter.drawRect(request);
@@ -239,7 +257,7 @@ void pictureFullRead(QPainter &painter, const QRect &area, DocumentLanguage lang
     painter.drawText(QRect(area.left(), area.top(), area.width(), 20), Qt::AlignLeft,
                      say(language, "Requests (top) and replies (bottom), one after another:",
                          "请求 (上) 与回复 (下), 依次进行:"));
-    painter.drawText(QRect(area.left(), area.bottom() - 22, area.width(), 20), Qt::AlignLeft,
+    painter.drawText(QRect(area.left(), area.bottom() - 18, area.width(), 20), Qt::AlignLeft,
                      say(language, "Then 0x40 every 300 ms reads the level meters.", "之后每 300 毫秒以 0x40 读取电平表."));
 }
 
@@ -402,7 +420,7 @@ CodePicture::CodePicture(QWidget *parent, int picture, DocumentLanguage language
 
 int CodePicture::Height(int picture)
 {
-    static constexpr std::array<int, CodePictureCount> heights = {150, 140, 210, 200, 170, 150, 150, 190, 250, 170};
+    static constexpr std::array<int, CodePictureCount> heights = {150, 170, 210, 240, 190, 150, 150, 214, 250, 170};
     return picture >= 1 && picture <= CodePictureCount ? heights[std::size_t(picture - 1)] : 0;
 }
 

@@ -32,6 +32,7 @@
 #include "controls/Shapes.h"
 #include "controls/Theme.h"
 #include "controls/TransferPlot.h"
+#include "editors/DelayLine.h"
 #include "curves/response/Plot.h"
 #include "layout/WindowLayoutWidgets.h"
 #include "pages/PageGeometry.h"
@@ -99,6 +100,7 @@ void TfmMain::FormCreate()
 
     createPlots();
     connectPageControls();
+    connectGainEditors();
 
     FLanguage = LanguageTable::English;
     m_items.value(QStringLiteral("ChineseSimplified"))->setChecked(false);
@@ -437,8 +439,9 @@ void TfmMain::FormResize()
     }
 }
 
-void TfmMain::DrawDelayLine(int)
+void TfmMain::DrawDelayLine(int channel)
 {
+    marlo::DrawDelayLine(*this, channel);
 }
 
 void TfmMain::closeEvent(QCloseEvent *event)

@@ -36,6 +36,7 @@ class ChannelNames;
 class ChannelPage;
 class CompPage;
 class DelayPage;
+class Fader;
 class GainPage;
 class GatePage;
 class GeqPage;
@@ -70,6 +71,7 @@ class TfmRs232Code;
 class TfmStoreName;
 class TfmStorePreset;
 class TfmTest;
+class ValueBox;
 
 // The editor's main window: holds the editor's state, the menus, the function
 // and preset bars, and every dialog of the run.
@@ -137,6 +139,37 @@ public:
     // at once to the editor objects of src/editors ----
 
     // Refresh, gain, mute, polarity, delay, mirroring into linked channels.
+    int CurrentPreset() const override;
+    void ShowPeqBand();
+    void ShowPeqBandValues(int channel, bool enabled, double frequency, double gain, double q);
+    void FocusPeqFreqEdit(int channel);
+    void isGainInAChange(Fader *sender);
+    void isGainBackupInAChange(Fader *sender);
+    void rzbMuteInAClick(BmpButton *sender);
+    void rzbMuteBackupInAClick(BmpButton *sender);
+    void rzbPhaseInAClick(BmpButton *sender);
+    void rzbPhaseBackupInAClick(BmpButton *sender);
+    void isDelayInAChange(Fader *sender);
+    void rzbUnit0Click(BmpButton *sender);
+    void cvdDelayInBKeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdDelayInAExit(ValueBox *sender);
+    // x and y in the line's coordinates.
+    void lbDelayLineInAMouseDown(QLabel *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void lbDelayLineInAMouseMove(QLabel *sender, Qt::KeyboardModifiers shift, int x, int y);
+    void lbDelayLineInAMouseUp(QLabel *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    int GetLinkGroupMask(int channel) const;
+    void MirrorGainToLinked(int channel, int position);
+    void MirrorDelayToLinked(int channel, int step, int handleLeft);
+    void MirrorCompToLinked(int channel, int field, int value);
+    void MirrorGateToLinked(int channel, int field, int value);
+    void MirrorLimitToLinked(int channel, int field, int value);
+    void MirrorPhaseToLinked(int channel, int inverted);
+    void MirrorMuteToLinked(int channel, int muted);
+private:
+    // Wires the level strips, the Delay page and its delay lines to their
+    // handlers.
+    void connectGainEditors();
+public:
 
 
     // Parametric and graphic equalisers, crossovers, editing on the curve,
@@ -156,8 +189,10 @@ public:
     void SetChannelName(int channel, const QByteArray &name) override;
     // The click of the six channel-name labels of the block diagram.
     void lbMatrixChNameInAClick(QLabel *sender);
-    void RefreshTestDialog() override;
-    void RefreshLinkDialog() override;
+    // The refresh's share in the link and test-signal dialogs.
+    void ShowLinkDialogButtons(int channel, int linkMask) override;
+    void RefreshLinkDialogCaptions() override;
+    void ShowTestSignal(int workMode, int sineFrequency) override;
     // The preset transfers and the factory reset the dialogs start.
     void StorePreset(int index, const QByteArray &name) override;
     void RecallPreset(int preset) override;

@@ -116,17 +116,22 @@ void TfmMain::FocusLinkButton()
 
 // ---- the refresh's share in the dialogs --------------------------------------------
 
-void TfmMain::RefreshTestDialog()
+void TfmMain::ShowTestSignal(int workMode, int sineFrequency)
 {
     if (m_fmTest)
-        m_fmTest->ShowImageWorkMode(FUnitControl->GetWorkMode(), FUnitControl->GetSineFrequency());
+        m_fmTest->ShowImageWorkMode(workMode, sineFrequency);
 }
 
-void TfmMain::RefreshLinkDialog()
+void TfmMain::ShowLinkDialogButtons(int channel, int linkMask)
+{
+    if (m_fmLinkSel)
+        m_fmLinkSel->ShowLinkButtons(channel, linkMask);
+}
+
+void TfmMain::RefreshLinkDialogCaptions()
 {
     if (!m_fmLinkSel)
         return;
-    m_fmLinkSel->ShowStoredMasks();
     m_fmLinkSel->ResetChannelCaptions();
     m_fmLinkSel->ApplyLinkCaptions();
 }

@@ -114,14 +114,6 @@ void TfmMain::PresetStored(int index, const QByteArray &name)
     SetPresetName(PresetList::Recall, index + 1, text);
     SetPresetName(PresetList::Store, index, text);
 }
-
-void TfmMain::RefreshControlsFromImage()
-{
-    RefreshTestDialog();
-    RefreshLinkDialog();
-}
-
-void TfmMain::ResetPeqDisplays() {}
 void TfmMain::HideGeqPendingBand() {}
 
 // ---- file dialogs ------------------------------------------------------------------

@@ -52,7 +52,6 @@ void TfmStoreName::ShowOver(PresetListDialog &list)
     if (parentWidget() != &list)
         setParent(&list, windowFlags());
     show();
-    raise();
     activateWindow();
 }
 

@@ -54,6 +54,9 @@ TfmTest::TfmTest(DialogHost &host, QWidget *parent) : QDialog(parent, kSystemMen
     for (int mode = 0; mode < int(std::size(Modes)); ++mode) {
         auto *radio = new RadioButton(group, QString::fromLatin1(Modes[mode].name), {}, mode);
         radio->setGeometry(14, 12 + mode * 31, 128, 26);
+        // The analogue inputs are the start, not a choice: checked before the
+        // click is connected.
+        radio->setChecked(mode == 0);
         connect(radio, &RadioButton::clickedRadio, this, &TfmTest::rbAnalogInClick);
         m_modes[std::size_t(mode)] = radio;
     }
@@ -65,7 +68,6 @@ TfmTest::TfmTest(DialogHost &host, QWidget *parent) : QDialog(parent, kSystemMen
     m_cbSineFreq->setGeometry(148, 12 + SineMode * 31, 92, 26);
     // A pick by the user only: the refresh sets the index without a send.
     connect(m_cbSineFreq, &QComboBox::activated, this, &TfmTest::cbSineFreqSelect);
-    m_modes[0]->setChecked(true);
     m_bnExit = MakeDialogButton(this, QStringLiteral("bnExit"), QRect((Width - 100) / 2, Height - 46, 100, 32));
     connect(m_bnExit, &QPushButton::clicked, this, &TfmTest::bnExitClick);
 }

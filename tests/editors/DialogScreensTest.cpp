@@ -6,6 +6,7 @@
 #include "PresetListDialog.h"
 #include "ScriptedRunner.h"
 #include "TfmMain.h"
+#include "TfmRs232Code.h"
 #include "TfmStoreName.h"
 #include "screens/ScreenChecks.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -58,6 +60,16 @@ TEST(DialogScreens, EveryDialogReadsWholeInBothLanguages)
             if (shot.checkOverlaps)
                 EXPECT_EQ(OverlappingSiblings(*dialog), QStringList());
             EXPECT_TRUE(dialog->grab().save(folder + QStringLiteral("/%1-%2.png").arg(shot.name, language)));
+            // The whole code document, not only the part in view, page by page.
+            if (auto *table = qobject_cast<TfmRs232Code *>(dialog)) {
+                QWidget *document = table->ScrollArea()->widget();
+                constexpr int PageHeight = 900;
+                for (int top = 0, page = 1; top < document->height(); top += PageHeight, ++page) {
+                    const QRect part(0, top, document->width(), std::min(PageHeight, document->height() - top));
+                    EXPECT_TRUE(document->grab(part).save(
+                        folder + QStringLiteral("/%1-%2-page%3.png").arg(shot.name, language).arg(page)));
+                }
+            }
             dialog->hide();
         }
 

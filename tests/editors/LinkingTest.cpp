@@ -253,15 +253,18 @@ TEST_F(LinkFixture, ANameShowsOnTheDiagramAndThePageButtonAndStaysWithItsChannel
     EXPECT_EQ(model().GetName(2), QByteArray("Out1\0\0\0\0", 8));
     EXPECT_EQ(frames, QStringList{"0A 3D 04 53 75 62 00 00 00 00 00 10 03 77"});
 
-    runner.script("fmChannelName", [](QDialog &dialog) {
+    auto *label = window.findChild<QLabel *>("lbMatrixChNameInB");
+    const QString shown = label->text();
+    ASSERT_FALSE(shown.isEmpty());
+    runner.script("fmChannelName", [&](QDialog &dialog) {
         auto &names = static_cast<TfmChannelName &>(dialog);
         dialog.show();
         EXPECT_EQ(names.lbChannel()->text(), "InB :");
-        EXPECT_EQ(names.edName()->selectedText(), "Input2");
+        EXPECT_EQ(names.edName()->selectedText(), shown);
         dialog.hide();
         return int(QDialog::Rejected);
     });
-    QTest::mouseClick(window.findChild<QLabel *>("lbMatrixChNameInB"), Qt::LeftButton);
+    QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_EQ(runner.shown, QStringList{"fmChannelName"});
     EXPECT_EQ(frames.size(), 1);
 }

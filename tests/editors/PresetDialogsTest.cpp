@@ -131,7 +131,7 @@ TEST(PresetLists, OkClosesBothAndHandsOverTheTransferCancelClosesOnlyTheRecallLi
     const auto type = [](const QString &text) {
         return [text](TfmStoreName &d) {
             d.edName()->selectAll();
-            QTest::keyClicks(d.edName(), text);
+            d.edName()->insert(text);
             QTest::keyClick(d.edName(), Qt::Key_Return);
         };
     };

@@ -1,14 +1,14 @@
-#include "InertEnvironment.h"
 #include "LinkSession.h"
-#include "ScriptedRunner.h"
 #include "TfmExit.h"
 #include "TfmHidData.h"
 #include "TfmInformation.h"
 #include "TfmMain.h"
+#include "WindowFixture.h"
 #include "TfmNetwork.h"
 #include "TfmProcess.h"
 #include "controls/BmpButton.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
@@ -27,14 +27,8 @@ using namespace marlo;
 
 namespace {
 
-struct MainWindowFixture : ::testing::Test
+struct MainWindowFixture : test::WindowFixture
 {
-    test::ScriptedRunner runner;
-    test::InertEnvironment environment;
-    TfmMain window{LanguageTable::builtIn(), environment, TfmMain::StartOptions{false}};
-
-    void SetUp() override { window.CreateDialogs(); }
-
     QString text(const char *name) const
     {
         if (auto *label = window.findChild<QLabel *>(name))
@@ -318,9 +312,12 @@ TEST_F(MainWindowFixture, AChangedCurveIsMarkedInEveryViewOfItsKind)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.channel);
         TfmMain fresh(LanguageTable::builtIn(), environment, TfmMain::StartOptions{false});
+        // The start-up refresh leaves every view marked: start from none.
+        fresh.CurveDirtyBits().fill(0);
         fresh.MarkCurveDirty(c.channel);
         EXPECT_EQ(fresh.CurveDirty(), c.dirty);
     }
+    window.CurveDirtyBits().fill(0);
     window.MarkCurveDirty(0);
     window.MarkCurveDirty(3);
     EXPECT_EQ(window.CurveDirty(), (std::array<int, 8>{1, 1, 8, 8, 8, 8, 1, 8}));
@@ -378,6 +375,64 @@ TEST_F(MainWindowFixture, TheLinkButtonOpensTheConnectDialogOnTheNetworkStep)
     // Leaving for demo mode gives the link button back.
     window.Session().Scan().btnExitClick();
     EXPECT_TRUE(window.findChild<BmpButton *>("rzbMenuLink")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowFixture, ATogglePressFromAScreenReaderTakesTheLinkButtonsClickPath)
+{
+    auto *button = window.findChild<BmpButton *>("rzbMenuLink");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(accessible && accessible->actionInterface());
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    const QString action = actions->actionNames().contains(QAccessibleActionInterface::toggleAction())
+                               ? QAccessibleActionInterface::toggleAction()
+                               : QAccessibleActionInterface::pressAction();
+    actions->doAction(action);
+    EXPECT_EQ(runner.shown, QStringList{"fmNetwork"});
+    EXPECT_EQ(window.fmNetwork()->ScanText(), "Scan Ethernet");
+    window.Session().Scan().btnExitClick();
+}
+
+TEST_F(MainWindowFixture, ADialogCommandIsEnabledExactlyWhenTheWindowHasItsDialog)
+{
+    struct Command
+    {
+        const char *item;
+        std::vector<const char *> dialogs;
+    };
+    const Command commands[] = {
+        {"Link", {"fmLinkSel"}},       {"Copy", {"fmCopy"}},
+        {"TestTone", {"fmTest"}},      {"ChNameList", {"fmChNameList"}},
+        {"About", {"fmAbout"}},        {"Rs232Code", {"fmRs232Code", "fmRs232CodeEnglish"}},
+        {"MemoShow", {"fmMemo"}},      {"FactoryDefault", {"fmFactory"}},
+        {"bStore", {"fmStorePreset"}}, {"bRecall", {"fmRecallPreset"}},
+    };
+    for (const Command &command : commands) {
+        bool present = true;
+        for (const char *dialog : command.dialogs)
+            present = present && window.findChild<QDialog *>(QString::fromLatin1(dialog)) != nullptr;
+        const QString name = QString::fromLatin1(command.item);
+        QAction *item = window.menuItem(name);
+        if (item && !item->isVisible()) {
+            // Qt reports a hidden action as disabled whatever it was set to:
+            // a hidden command counts as enabled when triggering it opens
+            // something (its dialog, or the message that asks to connect).
+            const qsizetype shown = runner.shown.size();
+            item->trigger();
+            bool opened = runner.shown.size() > shown;
+            for (const char *dialog : command.dialogs) {
+                if (auto *d = window.findChild<QDialog *>(QString::fromLatin1(dialog)))
+                    opened = opened || d->isVisible();
+            }
+            EXPECT_EQ(opened, present) << command.item;
+            continue;
+        }
+        const bool enabled = item ? item->isEnabled() : window.findChild<QWidget *>(name)->isEnabled();
+        EXPECT_EQ(enabled, present) << command.item;
+    }
 }
 
 } // namespace

@@ -16,8 +16,9 @@ QColor captionOn(const QColor &fill, const QColor &wanted)
 {
     if (!fill.isValid())
         return wanted;
-    const bool lightFill = fill.lightnessF() > 0.5;
-    const bool lightText = wanted.lightnessF() > 0.5;
+    const auto luma = [](const QColor &c) { return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF(); };
+    const bool lightFill = luma(fill) > 0.55;
+    const bool lightText = luma(wanted) > 0.55;
     return lightFill && lightText ? QColor(Qt::black) : wanted;
 }
 

@@ -20,6 +20,9 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    // The drop-down arrow is drawn here in the theme's caption colour: the
+    // style sheet cannot draw one without an image file.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace marlo

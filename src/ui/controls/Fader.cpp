@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace marlo {
 
@@ -49,9 +50,9 @@ void Fader::SetPosition(int position)
 void Fader::SetRange(int min, int max)
 {
     const int before = m_position;
-    m_settingFromCode = true;
+    const bool outer = std::exchange(m_settingFromCode, true);
     setRange(min, max);
-    m_settingFromCode = false;
+    m_settingFromCode = outer;
     m_position = std::clamp(m_position, minimum(), maximum());
     syncSlider();
     // A range that moves Position is a change of Position like any other.
@@ -63,9 +64,9 @@ void Fader::syncSlider()
 {
     // QAbstractSlider's value is what screen readers read; it follows
     // Position without coming back into SetPosition.
-    m_settingFromCode = true;
+    const bool outer = std::exchange(m_settingFromCode, true);
     setValue(m_position);
-    m_settingFromCode = false;
+    m_settingFromCode = outer;
     update();
 }
 
@@ -157,9 +158,9 @@ void Fader::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     m_dragging = false;
-    m_settingFromCode = true;
+    const bool outer = std::exchange(m_settingFromCode, true);
     setSliderDown(false);
-    m_settingFromCode = false;
+    m_settingFromCode = outer;
     update();
     event->accept();
 }
@@ -250,9 +251,11 @@ void Fader::paintEvent(QPaintEvent *)
 
     // The cap: a ridged grey block with a white index line at the position.
     QLinearGradient fill(cap.topLeft(), cap.bottomLeft());
-    fill.setColorAt(0, theme::CapTop);
-    fill.setColorAt(0.5, theme::CapBottom);
-    fill.setColorAt(1, theme::CapTop.darker(140));
+    // A disabled fader's cap fades towards the slot.
+    const int dim = isEnabled() ? 100 : 170;
+    fill.setColorAt(0, theme::CapTop.darker(dim));
+    fill.setColorAt(0.5, theme::CapBottom.darker(dim));
+    fill.setColorAt(1, theme::CapTop.darker(140 * dim / 100));
     painter.setPen(QPen(hasFocus() ? theme::Focus : theme::GrooveFill, 1));
     painter.setBrush(fill);
     painter.drawRoundedRect(QRectF(cap).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);

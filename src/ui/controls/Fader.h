@@ -5,7 +5,8 @@
 // clamped back onto the current Position (the editors rely on a fader asked
 // beyond its end sending its value again). Asking for the current Position
 // raises nothing. Mouse, keyboard, wheel and accessibility input take the
-// same path as SetPosition.
+// same path as SetPosition: arrows step by 1, PageUp/PageDown and a click in
+// the groove by the page size, Home goes to the top (Max), End to the bottom.
 #include <QAbstractSlider>
 
 namespace marlo {

@@ -68,7 +68,11 @@ void GroupBox::paintEvent(QPaintEvent *)
     if (!captionBox.isNull()) {
         painter.setPen(theme::Caption);
         painter.setFont(font());
-        const QString shown = metrics.elidedText(m_caption, Qt::ElideRight, int(captionBox.width()) - 2 * CaptionPadding);
+        // Elided only when the box is really narrower than the caption.
+        const int room = int(captionBox.width()) - 2 * CaptionPadding;
+        const QString shown = metrics.horizontalAdvance(m_caption) <= room
+                                  ? m_caption
+                                  : metrics.elidedText(m_caption, Qt::ElideRight, room);
         painter.drawText(captionBox, Qt::AlignCenter, shown);
     }
 }

@@ -46,10 +46,15 @@ QMainWindow, QDialog { background: @window; color: @caption; }
 QLabel { color: @caption; background: transparent; }
 QCheckBox, QRadioButton { color: @caption; background: transparent; spacing: 5px; }
 QCheckBox:disabled, QRadioButton:disabled, QLabel:disabled { color: @disabled; }
+QRadioButton::indicator { width: 9px; height: 9px; border: 1px solid @border; border-radius: 5px; background: @box; }
+QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 @caption, stop:0.55 @caption, stop:0.7 @box, stop:1 @box); }
+QCheckBox::indicator { width: 10px; height: 10px; border: 1px solid @border; border-radius: 2px; background: @box; }
+QCheckBox::indicator:checked { background: @teal; }
+QRadioButton::indicator:focus, QCheckBox::indicator:focus { border-color: @focus; }
 QComboBox { color: @caption; background: @buttonUp; border: 1px solid @border; border-radius: 3px; padding: 1px 4px 1px 5px; }
 QComboBox:focus { border-color: @focus; }
 QComboBox:disabled { color: @disabled; }
-QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 14px; border: none; }
+QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 14px; border: none; border-left: 1px solid @border; }
 QComboBox QAbstractItemView { color: @caption; background: @group; border: 1px solid @border; selection-color: @caption; selection-background-color: @teal; outline: 0; }
 QScrollArea, QScrollArea > QWidget > QWidget { background: @window; border: none; }
 QScrollBar:vertical { background: @window; width: 12px; margin: 0; }

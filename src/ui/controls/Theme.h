@@ -44,9 +44,18 @@ inline const QColor PlotGrid{0x3a, 0x46, 0x4e};
 inline const QColor PlotLabel{Qt::yellow};
 inline const QColor PlotCurve{Qt::white};
 
+// The "BYPASS" mark on a bypassed equaliser's plot: the light grey of a
+// button face.
+inline const QColor ButtonFace{0xf0, 0xf0, 0xf0};
+
 // Delay handles.
 inline const QColor HandleFill{0xe0, 0x9a, 0x20};
 inline const QColor HandleEdge{Qt::white};
+
+// The magnitude and phase buttons of a channel plot: the view shown in
+// yellow, the other in silver.
+inline const QColor ViewShown{Qt::yellow};
+inline const QColor ViewNotShown{0xc0, 0xc0, 0xc0};
 
 inline constexpr int Radius = 4;
 inline constexpr int FontPixelSize = 11;

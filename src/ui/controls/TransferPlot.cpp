@@ -78,20 +78,22 @@ QRect TransferPlot::PlotRect() const
     return QRect(QPoint(left, MarginTop), QPoint(width() - 1 - MarginRight, height() - 1 - bottom));
 }
 
+// The data range spans the grid from its first to its last pixel row and
+// column, so both ends of each axis are drawn on the grid's edge.
 QPointF TransferPlot::DataToPixel(QPointF data) const
 {
-    const QRectF r = PlotRect();
+    const QRect r = PlotRect();
     const double span = AxisMax - AxisMin;
-    return {r.left() + (data.x() - AxisMin) / span * (r.width() - 1),
-            r.bottom() - (data.y() - AxisMin) / span * (r.height() - 1)};
+    return {r.left() + (data.x() - AxisMin) / span * (r.right() - r.left()),
+            r.bottom() - (data.y() - AxisMin) / span * (r.bottom() - r.top())};
 }
 
 QPointF TransferPlot::PixelToData(QPointF pixel) const
 {
-    const QRectF r = PlotRect();
+    const QRect r = PlotRect();
     const double span = AxisMax - AxisMin;
-    return {AxisMin + (pixel.x() - r.left()) / (r.width() - 1) * span,
-            AxisMin + (r.bottom() - pixel.y()) / (r.height() - 1) * span};
+    return {AxisMin + (pixel.x() - r.left()) / (r.right() - r.left()) * span,
+            AxisMin + (r.bottom() - pixel.y()) / (r.bottom() - r.top()) * span};
 }
 
 void TransferPlot::paintEvent(QPaintEvent *)
@@ -123,8 +125,10 @@ void TransferPlot::paintEvent(QPaintEvent *)
         painter.setPen(theme::PlotLabel);
         const QString text = dbLabel(v);
         const int w = metrics.horizontalAdvance(text);
-        painter.drawText(QRectF(x - w / 2.0 - 1, plot.bottom() + LabelGap / 2.0, w + 2, metrics.height()),
-                         Qt::AlignCenter, text);
+        // Centred under its line, except the first one: it starts at the
+        // grid's left edge so that it keeps clear of the lowest label up.
+        const double left = v <= AxisMin + 1e-9 ? plot.left() - 1 : x - w / 2.0 - 1;
+        painter.drawText(QRectF(left, plot.bottom() + LabelGap / 2.0, w + 2, metrics.height()), Qt::AlignCenter, text);
     }
     painter.setPen(QPen(theme::Border, 1));
     painter.setBrush(Qt::NoBrush);

@@ -1,0 +1,14 @@
+#include "BypassMark.h"
+
+#include "controls/Theme.h"
+#include "curves/controls/FFTDrawControl.h"
+
+namespace marlo {
+
+void ShowBypassMark(FFTDrawControl &plot, bool bypassed)
+{
+    plot.DrawTextA(plot.width() / 3, plot.height() / 4, 60, theme::ButtonFace, QStringLiteral("Times New Roman"),
+                   bypassed ? QStringLiteral("BYPASS") : QString());
+}
+
+} // namespace marlo

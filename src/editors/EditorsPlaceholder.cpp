@@ -1,1 +1,0 @@
-// The editors library needs one source file until the first editor lands.
