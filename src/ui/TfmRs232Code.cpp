@@ -36,11 +36,13 @@ public:
         m_document.setDefaultFont(theme::UiFont());
         m_document.setDefaultStyleSheet(QStringLiteral("table { border-color: %1; } th { background-color: %2; }")
                                             .arg(theme::Border.name(), theme::PanelFill.name()));
-        for (int picture = 1; picture <= CodePicturesInText; ++picture) {
-            QImage place(CodeDocumentWidth, CodePicture::Height(picture), QImage::Format_ARGB32);
-            place.fill(Qt::transparent);
-            m_document.addResource(QTextDocument::ImageResource, QUrl(CodePicturePlaceholder(picture)), place);
-        }
+        // The places take their size from the document's width and height
+        // attributes; what they draw is covered by the pictures, so one
+        // transparent pixel serves them all.
+        QImage clear(1, 1, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        for (int picture = 1; picture <= CodePicturesInText; ++picture)
+            m_document.addResource(QTextDocument::ImageResource, QUrl(CodePicturePlaceholder(picture)), clear);
         m_document.setHtml(CodeDocumentHtml(language, &CodePicture::Height));
         m_document.setTextWidth(CodeDocumentWidth);
         setFixedSize(CodeDocumentWidth, int(std::ceil(m_document.size().height())));
@@ -108,29 +110,47 @@ TfmRs232Code::TfmRs232Code(DocumentLanguage language, const QString &name, const
     QPalette paper = m_content->palette();
     paper.setColor(QPalette::Window, theme::GroupFill);
     m_content->setPalette(paper);
-    m_label = new CodeDocumentLabel(m_content, language);
-    m_label->move(Gap, Top);
-    for (int picture = 1; picture <= CodePictureCount; ++picture)
-        m_pictures[std::size_t(picture - 1)] = new CodePicture(m_content, picture, language);
-    // Pictures 9 and 10 follow the text and stay where they are put here.
-    int y = m_label->geometry().bottom() + 16;
-    for (int picture = CodePicturesInText + 1; picture <= CodePictureCount; ++picture) {
-        Picture(picture)->move(Gap, y);
-        y += Picture(picture)->height() + 16;
-    }
     m_scrollArea->setWidget(m_content);
     setFocusPolicy(Qt::StrongFocus);
     resize(size);
     FormResize();
 }
 
-QWidget *TfmRs232Code::RTFLabel() const
+void TfmRs232Code::ensureDocument()
 {
+    if (m_label)
+        return;
+    m_label = new CodeDocumentLabel(m_content, m_language);
+    m_label->move(Gap, Top);
+    for (int picture = 1; picture <= CodePictureCount; ++picture)
+        m_pictures[std::size_t(picture - 1)] = new CodePicture(m_content, picture, m_language);
+    // Pictures 9 and 10 follow the text and stay where they are put here.
+    int y = m_label->geometry().bottom() + 16;
+    for (int picture = CodePicturesInText + 1; picture <= CodePictureCount; ++picture) {
+        m_pictures[std::size_t(picture - 1)]->move(Gap, y);
+        y += m_pictures[std::size_t(picture - 1)]->height() + 16;
+    }
+    for (CodePicture *picture : m_pictures)
+        picture->show();
+    m_label->show();
+    FormResize();
+}
+
+QWidget *TfmRs232Code::RTFLabel()
+{
+    ensureDocument();
     return m_label;
+}
+
+CodePicture *TfmRs232Code::Picture(int picture)
+{
+    ensureDocument();
+    return m_pictures.at(std::size_t(picture - 1));
 }
 
 void TfmRs232Code::showEvent(QShowEvent *event)
 {
+    ensureDocument();
     CentreOnScreen(*this);
     QDialog::showEvent(event);
 }
@@ -144,10 +164,12 @@ void TfmRs232Code::resizeEvent(QResizeEvent *event)
 void TfmRs232Code::FormResize()
 {
     m_scrollArea->setGeometry(rect());
+    if (!m_label)
+        return;
     const int x = DocumentLeft(width());
     m_label->move(x, m_label->y());
     for (int picture = 1; picture <= CodePicturesInText; ++picture)
-        Picture(picture)->move(m_label->pos() + m_label->PicturePlace(picture));
+        m_pictures[std::size_t(picture - 1)]->move(m_label->pos() + m_label->PicturePlace(picture));
     int right = 0;
     int bottom = 0;
     for (QWidget *child : m_content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

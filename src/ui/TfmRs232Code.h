@@ -44,8 +44,10 @@ public:
     void done(int result) override;
 
     QScrollArea *ScrollArea() const { return m_scrollArea; }
-    QWidget *RTFLabel() const;
-    CodePicture *Picture(int picture) const { return m_pictures.at(std::size_t(picture - 1)); }
+    // The document is laid out at its first showing (or first asked for):
+    // its text and fonts cost memory the editor need not hold until then.
+    QWidget *RTFLabel();
+    CodePicture *Picture(int picture);
     DocumentLanguage Language() const { return m_language; }
 
 protected:
@@ -55,12 +57,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void ensureDocument();
     void scrollBy(int dx, int dy);
 
     DocumentLanguage m_language;
     QScrollArea *m_scrollArea;
     QWidget *m_content;
-    CodeDocumentLabel *m_label;
+    CodeDocumentLabel *m_label = nullptr;
     std::array<CodePicture *, CodePictureCount> m_pictures{};
 };
 
