@@ -304,6 +304,10 @@ TEST(EditorDialogs, TheTestSignalGoesOutAsTheUserChoosesIt)
     Settle(200);
     EXPECT_EQ(Wire(received()), (QStringList{"03 39 01 00 10 03 3B", "03 39 03 11 10 03 28",
                                                 "03 39 03 11 10 03 28", "03 39 03 14 10 03 2D"}));
+    // The processor plays the sine; the editor's image keeps its own mode:
+    // a test signal is not part of a preset.
+    EXPECT_EQ(quint8(rig.fake.sceneImage()[ImageOffset::WorkMode]), 3);
+    EXPECT_EQ(rig.window->UnitControl().GetWorkMode(), 0);
 }
 
 TEST(EditorDialogs, AFactoryResetIsReadBackWithEveryPresetNamedAnew)
