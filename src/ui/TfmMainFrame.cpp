@@ -6,6 +6,7 @@
 
 #include "LinkSession.h"
 #include "controls/BmpButton.h"
+#include "controls/DeferredRedrawTimer.h"
 #include "controls/Shapes.h"
 #include "controls/Theme.h"
 #include "pages/ChannelPage.h"
@@ -87,6 +88,10 @@ void TfmMain::buildFrame()
     buildFunctionBar(m_canvas);
     buildMainArea(m_canvas);
     buildPresetBar(m_canvas);
+    // The one-shot timers that defer curve redraws after fader movements to
+    // the next turn of the message loop.
+    for (const char *name : {"tmEqCurve", "tmHpLpCurve", "tmMouseEqCurve", "tmGeqCurve", "tmCompDisp", "tmLimitDisp"})
+        new DeferredRedrawTimer(this, QString::fromLatin1(name));
     m_controls.Rebuild(this);
 }
 

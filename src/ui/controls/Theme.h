@@ -52,6 +52,11 @@ inline const QColor ButtonFace{0xf0, 0xf0, 0xf0};
 inline const QColor HandleFill{0xe0, 0x9a, 0x20};
 inline const QColor HandleEdge{Qt::white};
 
+// The magnitude and phase buttons of a channel plot: the view shown in
+// yellow, the other in silver.
+inline const QColor ViewShown{Qt::yellow};
+inline const QColor ViewNotShown{0xc0, 0xc0, 0xc0};
+
 inline constexpr int Radius = 4;
 inline constexpr int FontPixelSize = 11;
 

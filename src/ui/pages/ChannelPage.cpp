@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <initializer_list>
+
 namespace marlo {
 
 using namespace channelpage;
@@ -31,7 +33,7 @@ namespace {
 
 // Ranges, page sizes and start positions of the faders.
 constexpr int FreqStepMax = 300;
-constexpr int QStepMax = 100;
+constexpr int QStepMax = QStepCount - 1;
 constexpr int GainStepMax = 240;
 constexpr int GainStepZero = 120;
 constexpr int LevelMin = -280;
@@ -116,13 +118,14 @@ void ChannelPage::buildPlotArea()
     setBold(rbShowGain);
     setBold(rbShowPhase);
     rbShowGain->SetChecked(true);
+    MarkShownView(rbShowGain, rbShowPhase);
 
     lbFftParam = makeLabel(upper, QStringLiteral("lbFftParam") + s, KeyHint, Qt::AlignLeft);
     lbFftParam->setVisible(false);
 
     // One overlay toggle for each other channel of the same kind.
-    const int first = IsInput() ? 0 : 2;
-    const int last = IsInput() ? 1 : 5;
+    const int first = IsInput() ? 0 : InputCount;
+    const int last = IsInput() ? InputCount - 1 : ChannelCount - 1;
     const int toggles = last - first;
     const int groupWidth = 2 * OverlayInset + toggles * OverlayToggleWidth + (toggles - 1) * OverlayToggleGap;
     rzgFftShowCh = new GroupBox(upper, QStringLiteral("rzgFftShowCh") + s);
@@ -168,6 +171,9 @@ void ChannelPage::buildBandTable()
         peqPeq->SetColor(band, theme::BoxText);
     peqPeq->SetEditBackColor(theme::BoxFill);
     peqPeq->SetLabelColor(theme::Caption);
+    // The window's sheet gives push buttons a wide minimum and padding, which
+    // would push the table's bypass buttons past its right edge.
+    peqPeq->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; padding: 1px 2px; }"));
     peqPeq->setGeometry(BandTable);
     // The table makes its rows at its first layout; made now, each row's
     // boxes, type list and bypass button get the window's font set on them,
@@ -180,6 +186,12 @@ void ChannelPage::buildBandTable()
                                                                peqPeq->BypassButton(band)})
             if (cell)
                 cell->setFont(font);
+    // The band numbers keep the colours of their bands' curves, which the
+    // window's sheet would turn into the plain caption colour.
+    for (int band = 0; band < BandCount(); ++band)
+        if (QLabel *number = peqPeq->BandNumberLabel(band))
+            number->setStyleSheet(
+                QStringLiteral("QLabel { color: %1; }").arg(peqPeq->BandNumberColor(band).name()));
 }
 
 void ChannelPage::buildBandFaders()
@@ -331,6 +343,17 @@ void ChannelPage::buildGainStrip()
     rzbPhase->setGeometry(buttonsLeft + GainButtonWidth + GainButtonGap, ButtonRowTop, GainButtonWidth, ButtonHeight);
 }
 
+void ChannelPage::MarkShownView(RadioButton *shown, RadioButton *other)
+{
+    // A sheet of the button's own: the window's sheet gives every radio
+    // button the plain caption colour, over any palette.
+    auto paint = [](RadioButton *button, const QColor &colour) {
+        button->setStyleSheet(QStringLiteral("QRadioButton { color: %1; }").arg(colour.name()));
+    };
+    paint(shown, theme::ViewShown);
+    paint(other, theme::ViewNotShown);
+}
+
 void ChannelPage::ApplyLanguage(const LanguageLookup &texts)
 {
     auto text = [&](const char *key) { return texts.GetLanguageText(QLatin1String(key)); };
@@ -354,11 +377,12 @@ void ChannelPage::ApplyLanguage(const LanguageLookup &texts)
     vrbEqReset->SetCaption(text("SID_RESET_EQ"));
     vrbEqBypass->SetCaption(text("SID_BYPASS_EQ"));
 
-    // The band table's type lists and bypass buttons, refilled in place.
-    static const char *const typeKeys[] = {"SID_EQ_TYPE0", "SID_EQ_TYPE1", "SID_EQ_TYPE2",
-                                           "SID_EQ_TYPE3", "SID_EQ_TYPE4", "SID_EQ_TYPE5",
-                                           "SID_EQ_TYPE6", "SID_EQ_TYPE7", "SID_EQ_TYPE8"};
-    for (int type = 0; type < int(std::size(typeKeys)); ++type)
+    // The band table's type lists and bypass buttons, refilled in place. The
+    // keys are spelled out so a search of the sources finds every key used.
+    static const char *const typeKeys[PeqTypeCount] = {"SID_EQ_TYPE0", "SID_EQ_TYPE1", "SID_EQ_TYPE2",
+                                                       "SID_EQ_TYPE3", "SID_EQ_TYPE4", "SID_EQ_TYPE5",
+                                                       "SID_EQ_TYPE6", "SID_EQ_TYPE7", "SID_EQ_TYPE8"};
+    for (int type = 0; type < PeqTypeCount; ++type)
         peqPeq->SetEqTypeString(text(typeKeys[type]), type);
     peqPeq->SetBypassString(text("SID_EQ_BYPASS"));
     peqPeq->ChangeLanguage();

@@ -6,6 +6,7 @@
 // with the channel suffix; the members below are the same controls, named
 // without it.
 #include "Page.h"
+#include "model/ParameterRecords.h"
 
 #include <array>
 
@@ -29,18 +30,21 @@ class ChannelPage : public Page
 {
     Q_OBJECT
 public:
-    static constexpr int InputBands = 8;
-    static constexpr int OutputBands = 9;
-    static constexpr int MaxBands = OutputBands;
+    static constexpr int MaxBands = OutputPeqBands;
 
     // channel 0..5: InA, InB, Out1..Out4
     ChannelPage(QWidget *parent, int channel);
 
     int Channel() const { return m_channel; }
-    bool IsInput() const { return m_channel < 2; }
-    int BandCount() const { return IsInput() ? InputBands : OutputBands; }
+    bool IsInput() const { return IsInputChannel(m_channel); }
+    // 8 equaliser bands on an input, 9 on an output.
+    int BandCount() const { return PeqBandCount(m_channel); }
 
     void ApplyLanguage(const LanguageLookup &texts) override;
+
+    // Marks which of the two view buttons names the view the plot shows:
+    // its caption in yellow, the other's in silver.
+    static void MarkShownView(RadioButton *shown, RadioButton *other);
 
     // --- upper group ------------------------------------------------------
     LMyFFTDrawHpLp6dB *fftDraw = nullptr;

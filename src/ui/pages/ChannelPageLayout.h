@@ -27,16 +27,16 @@ inline constexpr QRect EqResetButton{857, StripTop, 72, StripHeight};
 inline constexpr QRect EqShowAllButton{934, StripTop, 104, StripHeight};
 
 // --- lower group (1072 x 288): the band table and four framed blocks -----
-// The table is as wide as its column titles, so each title stands over its
-// column: the titles come as one spaced-out text.
-inline constexpr QRect TableTitle{6, 4, 448, 16};
-inline constexpr QRect BandTable{6, 22, 448, 258};
+// The table's columns are as far apart as its column titles, so each title
+// stands over its column: the titles come as one spaced-out text.
+inline constexpr QRect TableTitle{6, 4, 456, 16};
+inline constexpr QRect BandTable{6, 22, 456, 258};
 inline constexpr int TableTopSpace = 8;
 inline constexpr int BlockTop = 4;
 inline constexpr int BlockHeight = 276;
-inline constexpr QRect BandBlock{462, BlockTop, 216, BlockHeight};
-inline constexpr QRect LowCutBlock{684, BlockTop, 118, BlockHeight};
-inline constexpr QRect HighCutBlock{808, BlockTop, 118, BlockHeight};
+inline constexpr QRect BandBlock{468, BlockTop, 214, BlockHeight};
+inline constexpr QRect LowCutBlock{688, BlockTop, 116, BlockHeight};
+inline constexpr QRect HighCutBlock{810, BlockTop, 116, BlockHeight};
 inline constexpr QRect GainBlock{932, BlockTop, 134, BlockHeight};
 
 // Rows shared by the blocks (relative to a block): a caption, a second row,
@@ -57,7 +57,7 @@ inline constexpr int ButtonHeight = 22;
 // Band faders: three columns under their captions, the band buttons below.
 inline constexpr int BandColumnWidth = 66;
 inline constexpr int BandColumnGap = 6;
-inline constexpr int BandColumnsLeft = 3;
+inline constexpr int BandColumnsLeft = 2;
 inline constexpr int BandButtonWidth = 20;
 inline constexpr int BandButtonGap = 2;
 

@@ -8,7 +8,6 @@
 #include "LanguageTable.h"
 #include "controls/Theme.h"
 #include "curves/controls/FFTDrawControl.h"
-#include "curves/controls/PeqTableBase.h"
 #include "pages/PageGeometry.h"
 
 #include <QAbstractButton>
@@ -71,13 +70,13 @@ inline bool IsComposite(const QWidget *w)
 }
 
 // True when `w` and every ancestor up to `root` are shown, and no ancestor
-// is a composite control (nor, with `tablesToo`, a band table).
-inline bool Judged(const QWidget *w, const QWidget *root, bool tablesToo)
+// is a composite control.
+inline bool Judged(const QWidget *w, const QWidget *root)
 {
     if (w->isHidden())
         return false;
     for (const QWidget *p = w->parentWidget(); p && p != root; p = p->parentWidget())
-        if (p->isHidden() || IsComposite(p) || (tablesToo && qobject_cast<const PeqTableBase *>(p)))
+        if (p->isHidden() || IsComposite(p))
             return false;
     return true;
 }
@@ -149,7 +148,7 @@ inline QStringList ClippedCaptions(const QWidget *root)
 {
     QStringList faults;
     for (const QWidget *w : root->findChildren<const QWidget *>()) {
-        if (!Judged(w, root, false))
+        if (!Judged(w, root))
             continue;
         const int room = CaptionRoom(w);
         if (room < 0)
@@ -172,13 +171,14 @@ inline QStringList ClippedCaptions(const QWidget *root)
 }
 
 // Visible siblings that overlap, and visible widgets that reach outside
-// their parent, under `root` (the insides of composite controls left out).
+// their parent, under `root` (the insides of composite controls left out;
+// the band table's cells are judged like any others).
 inline QStringList OverlapsAndOverhangs(const QWidget *root)
 {
     QStringList faults;
     QList<const QWidget *> parents{root};
     for (const QWidget *w : root->findChildren<const QWidget *>())
-        if (!IsComposite(w) && !qobject_cast<const PeqTableBase *>(w) && Judged(w, root, true))
+        if (!IsComposite(w) && Judged(w, root))
             parents << w;
     for (const QWidget *parent : parents) {
         QList<const QWidget *> shown;
