@@ -24,6 +24,10 @@
 #include "model/LUnitControl.h"
 #include "model/ParameterRecords.h"
 #include "model/StepConversions.h"
+#include "LanguageLookup.h"
+#include "pages/CompPage.h"
+#include "pages/GatePage.h"
+#include "pages/LimitPage.h"
 #include "pages/Page.h"
 
 #include <QLabel>
@@ -50,9 +54,10 @@ QString named(const char *prefix, int channel)
 void RefreshEditor::RefreshControlsFromImage()
 {
     // Before the guard: a caller that already holds it (the opening of a
-    // preset file) keeps the band faders as they are.
+    // preset file) keeps the band faders as they are. The plots are painted
+    // once, when band 1 is shown at the end.
     PeqPanels panels(m_host);
-    panels.ResetPeqDisplays();
+    panels.ResetPeqDisplays(false);
     {
         // Cleared at the end of the writes however they end, also when the
         // caller had set it: the curves and the band display below must run
@@ -398,25 +403,42 @@ bool RefreshEditor::writeDelayUnit()
 
 void RefreshEditor::showDynamicsPages()
 {
-    // One channel per page, whole: the curve, the name, the meter heading
-    // and the channel the level meters follow all name the same channel.
+    // One channel per page, whole: the curve, the title, the meter heading
+    // and the channel the level meters follow all name the same channel,
+    // and a language switch writes the title of that channel again.
+    struct HostTexts : LanguageLookup
+    {
+        explicit HostTexts(EditorHost &host) : host(host) {}
+        QString GetLanguageText(const QString &key) const override { return host.GetLanguageText(key); }
+        EditorHost &host;
+    } texts(m_host);
     EditorState &state = m_host.State();
-    state.FGatePageChannel = 0;
-    if (auto *name = m_host.Controls().Find<QLabel>(QStringLiteral("lbGateName")))
-        name->setText(QStringLiteral("In A  ") + m_host.GetLanguageText(QStringLiteral("SID_GATE")));
+    const int inA = 0;
+    const int out1 = InputCount;
+
+    state.FGatePageChannel = inA;
+    if (auto *page = m_host.Controls().Find<GatePage>(QStringLiteral("page") + PageGroupSuffix(PageGate)))
+        page->SetPageChannel(inA);
+    if (auto *title = m_host.Controls().Find<QLabel>(QStringLiteral("lbGateName")))
+        title->setText(GatePage::Title(inA, texts));
     if (auto *head = m_host.Controls().Find<QLabel>(QStringLiteral("lbHeadGateIn")))
         head->setText(QStringLiteral("In A"));
-    m_host.DrawGateCurve(0);
+    m_host.DrawGateCurve(inA);
 
-    const int out1 = InputCount;
-    state.FCompPageChannel = state.FLimitPageChannel = out1;
-    if (auto *name = m_host.Controls().Find<QLabel>(QStringLiteral("lbCompName")))
-        name->setText(QStringLiteral("Out 1  ") + m_host.GetLanguageText(QStringLiteral("SID_COMP")));
+    state.FCompPageChannel = out1;
+    if (auto *page = m_host.Controls().Find<CompPage>(QStringLiteral("page") + PageGroupSuffix(PageComp)))
+        page->SetPageChannel(out1);
+    if (auto *title = m_host.Controls().Find<QLabel>(QStringLiteral("lbCompName")))
+        title->setText(CompPage::Title(out1, texts));
     if (auto *head = m_host.Controls().Find<QLabel>(QStringLiteral("lbHeadCompOut")))
         head->setText(QStringLiteral("Out 1"));
     m_host.DrawCompCurve(out1);
-    if (auto *name = m_host.Controls().Find<QLabel>(QStringLiteral("lbLimitName")))
-        name->setText(QStringLiteral("Out 1  ") + m_host.GetLanguageText(QStringLiteral("SID_LIMIT")));
+
+    state.FLimitPageChannel = out1;
+    if (auto *page = m_host.Controls().Find<LimitPage>(QStringLiteral("page") + PageGroupSuffix(PageLimit)))
+        page->SetPageChannel(out1);
+    if (auto *title = m_host.Controls().Find<QLabel>(QStringLiteral("lbLimitName")))
+        title->setText(LimitPage::Title(out1, texts));
     if (auto *head = m_host.Controls().Find<QLabel>(QStringLiteral("lbHeadLimitOut")))
         head->setText(QStringLiteral("Out 1"));
     m_host.DrawLimitCurve(out1);

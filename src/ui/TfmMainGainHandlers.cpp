@@ -97,6 +97,10 @@ void TfmMain::connectGainEditors()
             line->setMouseTracking(true);
             line->installEventFilter(delayLineMouse);
         }
+        // The handle stands on its line: the line takes the presses and moves
+        // over it, which is where a drag starts.
+        if (auto *handle = m_controls.Find<QWidget>(QStringLiteral("imDelay") + s))
+            handle->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     for (int unit = 0; unit < 3; ++unit) {
         if (auto *button = m_controls.Find<BmpButton>(QStringLiteral("rzbUnit%1").arg(unit)))
