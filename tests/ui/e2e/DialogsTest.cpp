@@ -146,7 +146,9 @@ TEST(EditorDialogs, PresetsAreStoredAndRecalledByNameThroughTheLists)
     });
     rig.window->findChild<BmpButton *>("bStore")->click();
     ASSERT_TRUE(WaitUntil([&] { return !rig.window->Session().IsTransferRunning(); }, 5000));
-    // The name, the store, and the keep-alive that ends every transfer.
+    // The name, the store, and the keep-alive that ends every transfer,
+    // which may still be on its way.
+    WaitUntil([&] { return Requests(rig).size() >= 3; }, 2000);
     EXPECT_EQ(Wire(Requests(rig)), (QStringList{"0F 26 CF D6 B3 A1 D1 DD B3 F6 20 20 20 20 20 20 10 03 6B",
                                                 "02 21 05 10 03 26", "01 12 10 03 13"}));
     EXPECT_EQ(rig.fake.presetName(5), QByteArray::fromHex("CFD6B3A1D1DDB3F6").leftJustified(14, ' '));
