@@ -60,8 +60,10 @@ TEST(DialogScreens, EveryDialogReadsWholeInBothLanguages)
             if (shot.checkOverlaps)
                 EXPECT_EQ(OverlappingSiblings(*dialog), QStringList());
             EXPECT_TRUE(dialog->grab().save(folder + QStringLiteral("/%1-%2.png").arg(shot.name, language)));
-            // The whole code document, not only the part in view, page by page.
-            if (auto *table = qobject_cast<TfmRs232Code *>(dialog)) {
+            // The whole code document, not only the part in view, page by page
+            // (it does not change with the editor's language).
+            auto *table = qobject_cast<TfmRs232Code *>(dialog);
+            if (table && QString::fromLatin1(language) == QLatin1String("English")) {
                 QWidget *document = table->ScrollArea()->widget();
                 constexpr int PageHeight = 900;
                 for (int top = 0, page = 1; top < document->height(); top += PageHeight, ++page) {
