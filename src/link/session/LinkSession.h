@@ -102,6 +102,9 @@ public:
     // A request handed to the active link has not been answered yet, or waits in its queue.
     bool IsSendPending() const;
     void SetLinkTimeout(int ms);
+    // The active link's reply time-out as the link has it now (its keep-alive
+    // raises it); the reply time-out of the sequences when there is no link.
+    int ActiveReplyTimeout() const;
     void SetLinkRetryLimit(int limit);
     void SetLinkKeepAliveSuspended(bool suspended);
     void SetExtraResends(int count);  // serial link only (page changes)
@@ -205,6 +208,9 @@ private:
     void ClearConnectionFlags();
     bool IsLinkUp() const { return FConnected && HasLink(); }
     void ShowScanDialogLater();  // queued: never from inside a link's report
+    // Ends a connection that can no longer be trusted: the link closed, the
+    // window offline and the scan dialog showing "Link Broken".
+    void DropConnection();
     void ScanEnded() override;
     QStringList SerialPortNames() const override;
     void OnConnectReply();
@@ -261,7 +267,6 @@ private:
     quint8 FLinkOpening = 0;  // CmdConnect sent, RspConnect not yet received
     quint8 FConnected = 0;    // RspConnect received on the current link
     quint8 FOnline = 0;       // the identify reply named the right model and version
-    int FReplyTimeout = 0;    // the last time-out set through SetLinkTimeout
 
     // ---- transfer state -----------------------------------------------------
     int FTransferState = TransferIdle;

@@ -123,7 +123,7 @@ void LinkSession::RetireLink(std::unique_ptr<SessionLink> link)
     // What is in flight is not written again: after a unit download the
     // processor is restarting and must not get a second reset.
     link->SetRetryLimit(0);
-    const int bound = std::max(FReplyTimeout, RetiredLinkMinMs);
+    const int bound = std::max(link->ReplyTimeout(), RetiredLinkMinMs);
     FClosingLinks.push_back({std::move(link), QDateTime::currentMSecsSinceEpoch() + bound});
     tmDrain.start();
 }
@@ -223,11 +223,16 @@ void LinkSession::ScanEnded()
 
 void LinkSession::SetLinkTimeout(int ms)
 {
-    // Kept even with no link: the stall watchdog and a retired link's
-    // deadline are measured in it.
-    FReplyTimeout = ms;
     if (SessionLink* link = ActiveLink())
         link->SetReplyTimeout(ms);
+    // A running sequence now waits by the new time-out.
+    NoteProgress();
+}
+
+int LinkSession::ActiveReplyTimeout() const
+{
+    const SessionLink* link = ActiveLink();
+    return link ? link->ReplyTimeout() : ReplyTimeoutMs;
 }
 
 void LinkSession::SetLinkRetryLimit(int limit)
@@ -266,12 +271,16 @@ void LinkSession::OnLinkStatus(int code, int deviceId, quint32 linkSerial)
         ClearConnectionFlags();
         fmNetwork.SetLinkResult(false);
     }
-    if (FConnected) {
-        CloseLink();
-        FUi.SetScanProgress(0, fmNetwork.StepCount());
-        fmNetwork.ReportLinkBroken();
-        ShowScanDialogLater();
-    }
+    if (FConnected)
+        DropConnection();
+}
+
+void LinkSession::DropConnection()
+{
+    CloseLink();
+    FUi.SetScanProgress(0, fmNetwork.StepCount());
+    fmNetwork.ReportLinkBroken();
+    ShowScanDialogLater();
 }
 
 void LinkSession::ShowScanDialogLater()

@@ -107,14 +107,13 @@ void LinkSession::ContinueTransfer()
     switch (FTransferState) {
     case TransferRecall:
     case TransferPresetRead:
-        // The recalled preset arrives as the scene; a selected one as a stored preset.
-        NoteProgress();
+        // The recalled preset arrives as the scene; a selected one as a stored
+        // preset. Setting the time-out also notes the step.
         SetLinkTimeout(ReplyTimeoutMs);
         SendByte(FTransferState == TransferRecall ? CmdReadSceneBlock : CmdReadPresetBlock, 0);
         FTransferState = TransferIdle;
         break;
     case TransferStore:
-        NoteProgress();
         SetLinkTimeout(PresetMemoryTimeoutMs);
         SendByte(CmdStorePreset, static_cast<quint8>(FCurrentPreset & 0xFF));
         FProgressPosition = 1;

@@ -26,6 +26,9 @@ public:
     virtual void Close() = 0;
     virtual void SendFrame(const QByteArray& frame, bool noCoalesce) = 0;
     virtual void SetReplyTimeout(int ms) = 0;
+    // The time-out the link waits for a reply with now: its own keep-alive
+    // may have raised it since the session last set it.
+    virtual int ReplyTimeout() const = 0;
     virtual void SetRetryLimit(int limit) = 0;
     virtual void SetKeepAliveSuspended(bool suspended) = 0;
     virtual void SetKeepAliveId(int id) = 0;

@@ -90,6 +90,7 @@ public:
         replyTimeout = ms;
         FLog.events << QString("timeout %1 %2").arg(KindName(FKind)).arg(ms);
     }
+    int ReplyTimeout() const override { return replyTimeout; }
     void SetRetryLimit(int n) override
     {
         retryLimit = n;

@@ -106,6 +106,28 @@ TEST(LinkSessionLoopbackTest, ALockedProcessorAcceptsTheRightPasswordThenReads)
     EXPECT_FALSE(rig.fake.isLocked());
 }
 
+// While the user is at the unlock dialog the link idles and its keep-alive
+// raises the reply time-out; the read after the unlock waits as long as the
+// link's resend takes, so one lost reply costs a resend, not the connection.
+TEST(LinkSessionLoopbackTest, AReadAfterAnUnlockRecoversADroppedReplyByTheResend)
+{
+    LoopbackRig rig;
+    rig.fake.setLocked(true, "2468");
+    rig.ui.scanVisible = true;
+    rig.session.Scan().btnOKClick();
+    ASSERT_TRUE(WaitUntil([&] { return rig.ui.calls.contains("ShowUnlockDialog"); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdKeepAlive); }, 5000));
+    rig.session.SubmitPassword("2468");
+    ASSERT_TRUE(WaitUntil([&] { return rig.ui.calls.contains("SetPassReplyState 1"); }, 5000));
+    rig.fake.clearReceived();
+    rig.fake.inject(FakeFault::drop().onCode(CmdReadSceneBlock).nth(6));
+    rig.session.ReadAfterUnlock();
+    ASSERT_TRUE(WaitUntil([&] { return rig.session.IsLevelPolling() || !rig.session.IsOnline(); }, 15000));
+    EXPECT_TRUE(rig.session.IsOnline());
+    EXPECT_FALSE(rig.ui.calls.contains("ShowMessage SID_LINK_BROKEN"));
+    EXPECT_EQ(rig.fake.receivedCodes().count(CmdReadSceneBlock), 16);  // one of them twice
+}
+
 TEST(LinkSessionLoopbackTest, AWrongVersionIsReleasedAndTheLinkClosed)
 {
     LoopbackRig rig;
