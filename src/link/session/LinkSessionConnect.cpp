@@ -102,6 +102,7 @@ void LinkSession::OpenLink(SessionLink::Kind kind)
     SetLinkRetryLimit(timing.OpenRetryLimit);
     FLinkOpening = 1;
     Send(CmdConnect);
+    WatchHandshake();
 }
 
 void LinkSession::ReleaseLink(std::unique_ptr<SessionLink>& member)
@@ -167,6 +168,7 @@ void LinkSession::CloseLink()
         // would let a later command believe a processor is still there.
         ClearConnectionFlags();
         EndSequence();
+        tmHandshakeWatch.stop();
         tmLockPrompt.stop();
         // Polling promised for after a saved unit file must not start on
         // whatever link comes next.
@@ -192,6 +194,7 @@ void LinkSession::CloseLink()
 
 void LinkSession::CloseAllLinks()
 {
+    tmHandshakeWatch.stop();
     for (auto* member : {&FCommLink, &FUsbLink, &FNetLink})
         ReleaseLink(*member);
     DrainRetiredLinks(true);
@@ -320,6 +323,7 @@ void LinkSession::OnConnectReply()
     SetLinkKeepAliveSuspended(false);
     SetLinkRetryLimit(IdentifyRetryLimit);
     SetLinkTimeout(ReplyTimeoutMs);
+    WatchHandshake();
 }
 
 void LinkSession::OnIdentifyReply(const QByteArray& payload)
@@ -335,6 +339,7 @@ void LinkSession::OnIdentifyReply(const QByteArray& payload)
         // Whatever id the other processor has, the broadcast id reaches it.
         SendCommand(CM_MCS_CMD(BroadcastDeviceId, CmdDisconnect), true);
         SetLinkKeepAliveSuspended(true);
+        tmHandshakeWatch.stop();  // the link closes once the box is dismissed
         FUi.HideScanDialog();
         FConnected = 0;
         // The box waits for the user; the reply handler must not. The
@@ -362,12 +367,15 @@ void LinkSession::OnIdentifyReply(const QByteArray& payload)
     const SessionLink* link = ActiveLink();
     SetLinkTimeout(PhaseTimingOf(link ? link->GetKind() : SessionLink::Kind::Net).OnlineTimeoutMs);
     Send(CmdLockStatus);
+    WatchHandshake();
 }
 
 void LinkSession::OnLockStatusReply(const QByteArray& payload)
 {
-    if (payload.size() < LockStatusSize)
+    // A short reply, like none or another reply, leaves the handshake to its watchdog.
+    if (payload.size() < LockStatusSize || !tmHandshakeWatch.isActive())
         return;
+    tmHandshakeWatch.stop();
     if (payload[LockEngagedAt] != 0) {
         // The unlock dialog comes a moment later, outside this handler; its
         // accepted password leads to ReadAfterUnlock.
@@ -376,6 +384,34 @@ void LinkSession::OnLockStatusReply(const QByteArray& payload)
         return;
     }
     StartFullRead(true);
+}
+
+// The handshake has no dialog of its own once the scan has found the
+// processor: a reply that never comes right would leave the window on a
+// greyed "OnLine" with nothing to leave it by. Each step has about two reply
+// time-outs of the link; the link's resend fits in, a stalled step does not.
+void LinkSession::WatchHandshake()
+{
+    tmHandshakeWatch.setInterval(StallBoundMs(ActiveReplyTimeout()));
+    tmHandshakeWatch.start();
+}
+
+void LinkSession::tmHandshakeWatchTimer()
+{
+    tmHandshakeWatch.stop();
+    if (!HasLink())
+        return;
+    const bool established = fmNetwork.IsLinkEstablished();
+    // Until the identify reply the scan's step decides, on its own watchdog.
+    if (!established && fmNetwork.WatchDogTimer().isActive()) {
+        WatchHandshake();
+        return;
+    }
+    DropConnection();
+    // Closing an established link gives the link controls back; one that
+    // never got that far was left by the user at the scan dialog.
+    if (!established)
+        FUi.SetLinkControlsEnabled(true);
 }
 
 // ---------------------------------------------------------------------------

@@ -27,6 +27,12 @@ bool LinkSession::IsCurrentLink(quint32 serial) const
     return false;
 }
 
+bool LinkSession::HasQueuedFrames() const
+{
+    const SessionLink* link = ActiveLink();
+    return link && link->QueuedCount() > 0;
+}
+
 void LinkSession::OnDeviceReply(quint32 linkSerial, const QByteArray& frame)
 {
     // A frame of a link already closed (still draining, or delivered late)
@@ -42,6 +48,9 @@ void LinkSession::OnDeviceReply(quint32 linkSerial, const QByteArray& frame)
         return;
     }
     const QByteArray payload = reply.GetPayload();
+    // The file's commands are answered one by one: each answer is a step.
+    if (FSequence == Sequence::PresetLoad)
+        NoteProgress();
     switch (reply.GetCode()) {
     case RspAck:
         ContinueTransfer();
@@ -90,9 +99,8 @@ void LinkSession::OnDeviceReply(quint32 linkSerial, const QByteArray& frame)
         // The commands of a loaded preset file went out ahead of this poll:
         // its answer ends that file's transfer.
         if (FPostLoadState == PostLoadPending) {
-            FPostLoadState = 0;
             Send(CmdKeepAlive, false);
-            FUi.CloseProgress();
+            EndPostLoad();
         }
         break;
     default:
@@ -132,6 +140,12 @@ void LinkSession::ContinueTransfer()
         break;
     case TransferLockPrompt:
         FTransferState = TransferIdle;
+        break;
+    case TransferIdle:
+        // The keep-alive queued behind a loaded preset's commands is the last
+        // request: its acknowledgement comes when nothing is left queued.
+        if (FPostLoadState == PostLoadPending && !HasQueuedFrames())
+            EndPostLoad();
         break;
     case TransferStoreEnd: {
         FUi.SetProgressPosition(FProgressMax);

@@ -36,6 +36,9 @@ public:
     // Nothing in flight and nothing queued: every frame handed over has left
     // and been answered (or given up).
     virtual bool IsIdle() const = 0;
+    // Frames handed over that wait behind the one in flight; while a reply
+    // is handled, the frames that follow the request it answers.
+    virtual int QueuedCount() const = 0;
 };
 
 // Makes the links and answers what the session asks of the machine: which

@@ -30,6 +30,7 @@ public:
         if (auto* serial = dynamic_cast<LCommProc*>(FProc.get()))
             serial->SetExtraResends(count);
     }
+    int QueuedCount() const override { return FProc->QueuedCount(); }
     bool IsIdle() const override { return !FProc->IsOpen() || (!FProc->IsBusy() && FProc->QueuedCount() == 0); }
 
 private:

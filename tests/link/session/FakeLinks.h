@@ -100,6 +100,8 @@ public:
     void SetKeepAliveId(int id) override { keepAliveId = id; }
     void SetExtraResends(int n) override { extraResends = n; }
     bool IsIdle() const override { return pending.empty() || forceIdle; }
+    // The request being answered has already left `pending` (AnswerOne).
+    int QueuedCount() const override { return static_cast<int>(pending.size()); }
 
     bool isOpen() const { return FOpen; }
 

@@ -4,11 +4,17 @@
 #include "e2e/EditorRig.h"
 #include "TfmLockPassWord.h"
 #include "TfmNetwork.h"
+#include "TfmProcess.h"
 #include "model/CommandCodes.h"
+#include "model/LUnitControl.h"
+#include "model/PresetFile.h"
 #include "support/FakeHidEndpoint.h"
 #include "support/FakePtyEndpoint.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -141,6 +147,45 @@ TEST(EditorConnects, ALostConnectionShowsLinkBroken)
         << rig.window->fmNetwork()->ScanText().toStdString();
     EXPECT_FALSE(rig.online());
     EXPECT_EQ(rig.label("rzbMenuLink"), "OffLine");
+}
+
+// A handshake that stops short of the full read (a short lock-status reply,
+// or another reply in its place) is ended by its watchdog: the window goes
+// offline with "Link Broken", the link button works again, and a preset file
+// opened meanwhile does not keep its progress dialog up.
+TEST(EditorConnects, AStalledHandshakeEndsAndGivesTheControlsBack)
+{
+    struct Case
+    {
+        const char *name;
+        FakeFault fault;
+    };
+    const Case cases[] = {
+        {"short lock status", FakeFault::payloadSize(5).onCode(CmdLockStatus)},
+        {"another reply for the lock status", FakeFault::replyCode(RspAck).onCode(CmdLockStatus)},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("scene.prs"));
+    ASSERT_TRUE(SavePresetFile(path, LUnitControl()).Ok());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorRig rig;
+        rig.fake.inject(c.fault);
+        rig.start();
+        ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
+        rig.runner.script("odOpenPreset", [&](QDialog &dialog) {
+            static_cast<QFileDialog &>(dialog).selectFile(path);
+            return int(QDialog::Accepted);
+        });
+        rig.window->menuItem("Open")->trigger();
+        EXPECT_TRUE(rig.runner.shown.contains("fmProcess"));
+        ASSERT_TRUE(WaitUntil([&] { return rig.window->fmNetwork()->ScanText() == "Link Broken"; }, 8000));
+        EXPECT_FALSE(rig.online());
+        // The link button works again (its twin, the Connect menu, is hidden here).
+        EXPECT_TRUE(rig.window->findChild<QToolButton *>("rzbMenuLink")->isEnabled());
+        EXPECT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+        EXPECT_FALSE(rig.fake.receivedCodes().contains(CmdReadPresetFlags));
+    }
 }
 
 TEST(EditorConnects, TheIdSetInTheIdDialogAddressesEveryRequest)
