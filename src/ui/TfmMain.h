@@ -127,6 +127,7 @@ public:
 
     // ---- LinkSessionUi ----
     void ShowMessage(const QString &key) override;
+    void ShowMessageThen(const QString &key, std::function<void()> dismissed) override;
     void SetProgressStatus(const QString &key) override;
     void SetProgressMax(int maximum) override;
     void SetProgressPosition(int position) override;

@@ -23,6 +23,14 @@ void TfmMain::ShowMessage(const QString &key)
     QTimer::singleShot(0, this, [this, key] { ShowInformation(key); });
 }
 
+void TfmMain::ShowMessageThen(const QString &key, std::function<void()> dismissed)
+{
+    QTimer::singleShot(0, this, [this, key, dismissed = std::move(dismissed)] {
+        ShowInformation(key);  // returns once the box is closed
+        dismissed();
+    });
+}
+
 void TfmMain::ShowReadError(const QString &text)
 {
     QTimer::singleShot(0, this, [this, text] { ShowMessageBox(this, text); });

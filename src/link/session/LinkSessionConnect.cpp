@@ -6,6 +6,7 @@
 #include "model/CommandCodes.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -343,12 +344,15 @@ void LinkSession::OnIdentifyReply(const QByteArray& payload)
         FUi.HideScanDialog();
         FConnected = 0;
         // The box waits for the user; the reply handler must not. The
-        // disconnect above has already been handed to the link.
+        // disconnect above has already been handed to the link, which closes
+        // once the user has read why.
         QMetaObject::invokeMethod(
             this,
             [this, failure] {
-                FUi.ShowMessage(failure);
-                tmDisconnect.start();
+                FUi.ShowMessageThen(failure, [session = QPointer<LinkSession>(this)] {
+                    if (session)
+                        session->tmDisconnect.start();
+                });
             },
             Qt::QueuedConnection);
         return;

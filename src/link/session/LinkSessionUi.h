@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace marlo {
 
 // Everything the link session needs of the main window and its dialogs.
@@ -34,6 +36,13 @@ public:
     // ---- message box (fmInformation) ----------------------------------------
     // Shows the text of `key` modally.
     virtual void ShowMessage(const QString& key) = 0;
+    // The same, then runs `dismissed` once the user has closed the box; what
+    // must wait for the user (closing the link after a wrong unit) goes there.
+    virtual void ShowMessageThen(const QString& key, std::function<void()> dismissed)
+    {
+        ShowMessage(key);
+        dismissed();
+    }
 
     // ---- progress dialog (fmProcess) ----------------------------------------
     virtual void SetProgressStatus(const QString& key) = 0;  // status bar; empty key clears it

@@ -91,6 +91,10 @@ TEST(LinkSessionConnectTest, AWrongUnitIsReleasedAndNamedAfterTheHandlerReturns)
         EXPECT_EQ(rig.ui.Count("ShowMessage"), 0);
         QCoreApplication::processEvents();
         EXPECT_TRUE(rig.ui.calls.contains("ShowMessage " + c.key));
+        // The link stays while the user reads why; it closes after the box.
+        EXPECT_FALSE(rig.session.DisconnectTimer().isActive());
+        EXPECT_TRUE(link->isOpen());
+        rig.ui.DismissMessages();
         ASSERT_TRUE(rig.session.DisconnectTimer().isActive());
         link->pending.clear();
         rig.session.tmDisconnectTimer();

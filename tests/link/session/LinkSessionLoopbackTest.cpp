@@ -135,6 +135,7 @@ TEST(LinkSessionLoopbackTest, AWrongVersionIsReleasedAndTheLinkClosed)
     rig.ui.scanVisible = true;
     rig.session.Scan().btnOKClick();
     ASSERT_TRUE(WaitUntil([&] { return rig.ui.calls.contains("ShowMessage SID_INFO_ERROR_VERSION"); }, 5000));
+    rig.ui.DismissMessages();
     ASSERT_TRUE(WaitUntil([&] { return !rig.session.HasLink(); }, 2000));
     ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedWithoutResends().size() >= 4; }, 2000));
     const auto received = rig.fake.receivedWithoutResends();

@@ -2,6 +2,7 @@
 // connect handshake; each case runs in its own private network namespace.
 
 #include "e2e/EditorRig.h"
+#include "LinkSession.h"
 #include "TfmLockPassWord.h"
 #include "TfmNetwork.h"
 #include "TfmProcess.h"
@@ -76,9 +77,19 @@ TEST(EditorConnects, TheWrongUnitIsReleasedAndNamed)
         SCOPED_TRACE(c.identify);
         EditorRig rig;
         rig.fake.setIdentifyText(c.identify);
+        // The link waits for the user to close the box before it goes.
+        bool linkWhileUp = false;
+        bool closingWhileUp = true;
+        rig.runner.whileInformationUp = [&] {
+            linkWhileUp = rig.window->Session().HasLink();
+            closingWhileUp = rig.window->Session().DisconnectTimer().isActive();
+        };
         rig.start();
         ASSERT_TRUE(WaitUntil([&] { return !rig.runner.messages.isEmpty(); }, 4000));
         EXPECT_EQ(rig.runner.messages, QStringList{c.message});
+        EXPECT_TRUE(linkWhileUp);
+        EXPECT_FALSE(closingWhileUp);
+        EXPECT_TRUE(WaitUntil([&] { return !rig.window->Session().HasLink(); }, 2000));
         EXPECT_FALSE(rig.online());
         EXPECT_TRUE(WaitUntil([&] {
             for (const ReceivedFrame &frame : rig.fake.received()) {
