@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace marlo;
 
 namespace {
@@ -152,6 +154,41 @@ TEST_F(MainWindowFixture, ClosingAsksFirstAndOnlyOkEndsTheProgram)
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.fmExit()->isVisible());
     EXPECT_EQ(quit.count(), 1);
+}
+
+// A dialog without an edit field takes Enter as its OK.
+TEST_F(MainWindowFixture, EnterPressesOkInDialogsWithoutAnEditField)
+{
+    QSignalSpy quit(&window, &TfmMain::quitRequested);
+    window.show();
+    struct Case
+    {
+        const char *name;
+        std::function<QDialog *()> open;
+        std::function<bool()> okPressed;
+    };
+    const Case cases[] = {
+        {"fmInformation",
+         [&] {
+             window.fmInformation()->show();
+             return window.fmInformation();
+         },
+         [&] { return window.fmInformation()->result() == QDialog::Accepted; }},
+        {"fmExit",
+         [&] {
+             window.close();
+             return window.fmExit();
+         },
+         [&] { return quit.count() == 1; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog *dialog = c.open();
+        ASSERT_TRUE(dialog->isVisible());
+        QTest::keyClick(dialog, Qt::Key_Return);
+        EXPECT_TRUE(c.okPressed());
+        EXPECT_FALSE(dialog->isVisible());
+    }
 }
 
 TEST_F(MainWindowFixture, TheExitCommandShowsTheSameDialogModally)
