@@ -2,6 +2,7 @@
 
 #include "model/Constants.h"
 #include "model/LUnitControl.h"
+#include "model/StepConversions.h"
 
 #include <QFile>
 
@@ -20,8 +21,8 @@ FileResult SavePresetFile(const QString& path, const LUnitControl& model)
 }
 
 namespace {
-constexpr int MaxFreqStep = 300;
-constexpr int MaxGainStep = 240;
+constexpr int MaxFreqStep = HighestFrequencyStep;
+constexpr int MaxGainStep = HighestGainStep;
 constexpr int MaxLevelStep = 400;
 constexpr int MaxMixStep = 280;
 constexpr int MaxDelayStep = 65280;
