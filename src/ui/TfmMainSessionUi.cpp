@@ -4,6 +4,7 @@
 #include "ModalRunner.h"
 #include "SaveFileDialog.h"
 #include "TfmHidData.h"
+#include "TfmInformation.h"
 #include "TfmLockPassWord.h"
 #include "TfmMain.h"
 #include "TfmNetwork.h"
@@ -22,6 +23,14 @@ void TfmMain::ShowMessage(const QString &key)
     // Never a modal box inside the caller (often a reply handler): the box
     // opens on the next turn of the message loop.
     QTimer::singleShot(0, this, [this, key] { ShowInformation(key); });
+}
+
+void TfmMain::ShowMessageDetail(const QString &key, const QString &detail)
+{
+    QTimer::singleShot(0, this, [this, key, detail] {
+        m_fmInformation->lbMessage()->setText(GetLanguageText(key) + QLatin1Char('\n') + detail);
+        ShowModal(*m_fmInformation);
+    });
 }
 
 void TfmMain::ShowMessageThen(const QString &key, std::function<void()> dismissed)

@@ -14,8 +14,12 @@ void LinkSession::SavePresetFile()
     if (chosen.isEmpty())
         return;
     const FileResult result = ::marlo::SavePresetFile(chosen, FUnitControl);
-    if (!result.Ok())
+    if (result.Ok())
+        return;
+    if (result.Detail.isEmpty())
         FUi.ShowMessage(result.ErrorKey);
+    else
+        FUi.ShowMessageDetail(result.ErrorKey, result.Detail);
 }
 
 void LinkSession::OpenPresetFile()

@@ -1,6 +1,7 @@
 #include "SessionRig.h"
 
 #include "model/CommandCodes.h"
+#include "model/ParameterImage.h"
 #include "model/UnitFile.h"
 
 #include <QFile>
@@ -322,6 +323,48 @@ TEST(LinkSessionFileTest, ALoadedPresetsProgressEndsWhateverTheProcessorAnswers)
         EXPECT_FALSE(rig.session.IsTransferRunning());
         EXPECT_TRUE(rig.session.IsOnline());
     }
+}
+
+// A processor's scene may hold a step that this editor's files do not allow
+// (a gate hold below 9, a ratio index of 16). Saving it says which step, and
+// writes nothing the editor could not open again; once the steps are in
+// range the file is written and reopens.
+TEST(LinkSessionFileTest, AProcessorSceneOutOfRangeIsSavedOnlyOnceInRange)
+{
+    SessionRig rig;
+    ParameterImage scene = DefaultImage;
+    scene.SetWord(GateOffset(0) + 4, 5);
+    scene.SetWord(CompOffset(3), 16);
+    rig.fake.setSceneImage(QByteArray(reinterpret_cast<const char*>(scene.Bytes.data()), ImageSize));
+    rig.Connect();
+    ASSERT_EQ(rig.model.GetGate(0).Hold, 5);
+
+    QTemporaryDir dir;
+    rig.ui.savePresetName = dir.filePath("live");
+    const QString path = dir.filePath("live.prs");
+    const QStringList named = {"InA gate hold 5 (9..998)", "Out2 compressor ratio 16 (0..15)"};
+    for (const QString& step : named) {
+        rig.session.SavePresetFile();
+        EXPECT_EQ(rig.ui.calls.last(), "ShowMessage SID_INFO_ERROR_SAVE | " + step);
+        EXPECT_FALSE(QFile::exists(path));
+        if (step.startsWith("InA")) {
+            GateParams gate = rig.model.GetGate(0);
+            gate.Hold = 9;
+            rig.model.SetGate(0, gate);
+        } else {
+            CompParams comp = rig.model.GetComp(3);
+            comp.Ratio = 15;
+            rig.model.SetComp(3, comp);
+        }
+    }
+    const auto calls = rig.ui.calls.size();
+    rig.session.SavePresetFile();
+    ASSERT_EQ(ReadAll(path).size(), 728);
+    rig.ui.openPresetName = path;
+    rig.session.OpenPresetFile();
+    EXPECT_TRUE(rig.ui.calls.mid(calls).filter("ShowMessage").isEmpty());
+    EXPECT_EQ(rig.model.GetGate(0).Hold, 9);
+    EXPECT_EQ(rig.model.GetComp(3).Ratio, 15);
 }
 
 TEST(LinkSessionFileTest, ARefusedPresetFileChangesNothing)

@@ -52,6 +52,10 @@ public:
 
     QString GetLanguageText(const QString& key) const override { return key; }
     void ShowMessage(const QString& key) override { calls << "ShowMessage " + key; }
+    void ShowMessageDetail(const QString& key, const QString& detail) override
+    {
+        calls << "ShowMessage " + key + " | " + detail;
+    }
     // The box stays "up" until the test dismisses it.
     void ShowMessageThen(const QString& key, std::function<void()> dismissed) override
     {
