@@ -376,7 +376,9 @@ void LinkSession::OnIdentifyReply(const QByteArray& payload)
 
 void LinkSession::OnLockStatusReply(const QByteArray& payload)
 {
-    // A short reply, like none or another reply, leaves the handshake to its watchdog.
+    // Only the handshake asks for the lock status. A short reply, like a
+    // missing or a different one, is left to the handshake's watchdog; one
+    // that comes outside the handshake starts nothing.
     if (payload.size() < LockStatusSize || !tmHandshakeWatch.isActive())
         return;
     tmHandshakeWatch.stop();
