@@ -16,7 +16,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QTimer>
-#include <QToolButton>
 
 namespace marlo {
 
