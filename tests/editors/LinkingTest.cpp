@@ -226,13 +226,21 @@ TEST_F(LinkFixture, SetWithoutAClickChangesNothingAndAChannelWithoutAGroupStands
 
 TEST_F(LinkFixture, AnOfflineCopyReachesTheTargetsWholeGroupAndNothingElse)
 {
-    loadMasks({1, 2, 3, 0, 4, 8});
-    const QByteArray out3 = settings(4);
-    const QByteArray out4 = settings(5);
-    window.CopyChannel(4, 3, true);
-    EXPECT_EQ(settings(2), out3);
-    EXPECT_EQ(settings(3), out3);
-    EXPECT_EQ(settings(5), out4);
+    // Into the leader or into its member: Out1 and Out2 both take Out3's.
+    for (int target : {2, 3}) {
+        SCOPED_TRACE(target);
+        loadMasks({1, 2, 3, 0, 4, 8});
+        window.SetUpdating(true);
+        model().SetGain(2, 7);
+        model().SetGain(4, 307);
+        window.SetUpdating(false);
+        const QByteArray out3 = settings(4);
+        const QByteArray out4 = settings(5);
+        window.CopyChannel(4, target, true);
+        EXPECT_EQ(settings(2), out3);
+        EXPECT_EQ(settings(3), out3);
+        EXPECT_EQ(settings(5), out4);
+    }
 
     const auto image = model().GetImage().Bytes;
     window.CopyChannel(5, 5, true);
