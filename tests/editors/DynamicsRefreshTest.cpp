@@ -40,8 +40,13 @@ TEST_F(DynamicsRefresh, RoutingMixRatioAndCurvesComeFromTheImageWithoutARecord)
     EXPECT_EQ(control<ValueBox>("cvdAMatrixOut1")->Text(), "-20.5dB");
     EXPECT_EQ(control<UpDown>("udCompRatioOut1")->Position(), 9);
     EXPECT_EQ(control<ValueBox>("cvdCompRatioOut1")->Text(), "1:4.0");
-    // The compression lamp reads the ratio the page shows.
+    // The compression lamp reads the ratio the page shows, not the image.
     EXPECT_EQ(window.CompRatioPosition(2), 9);
+    window.SetUpdating(true);
+    control<UpDown>("udCompRatioOut3")->SetPosition(4);
+    window.SetUpdating(false);
+    EXPECT_EQ(window.CompRatioPosition(4), 4);
+    EXPECT_EQ(model().GetComp(4).Ratio, 0);
 
     // Each page names one channel throughout: InA, Out1, Out1.
     ExpectPoints(curve("ipGate"), {{20, 20}, {-40, -40}, {-40, -100}});
