@@ -143,14 +143,20 @@ TEST_F(CompPage, TypedValuesAreTakenOnEnterOrRefusedWithTheOldTextAndTheCaretAtT
 
 TEST_F(CompPage, ALinkedOutputTakesTheWholeRecordAndFollowsWithoutASecondRecord)
 {
-    // Out1 leads Out2; Out3 and Out4 stand alone.
+    // Out1 leads Out2; Out3 and Out4 stand alone. Out2's attack differs
+    // from its leader's until the leader's next edit.
     link({{2, 3}, {3, 0}});
+    showImage([](ParameterImage &image) { image.WriteComp(CompOffset(3), CompParams{0, 10, 499, 0, 220}); });
     control<Fader>("isCompReleaseOut1")->SetPosition(999);
     EXPECT_EQ(frames, QList<QByteArray>{Frame("10 02 00 01 0C 30 02 00 00 31 00 E7 03 00 00 DC 00 10 03 37")});
     EXPECT_EQ(control<Fader>("isCompReleaseOut2")->Position(), 999);
     EXPECT_EQ(control<ValueBox>("cvdCompReleaseOut2")->Text(), "1000ms");
     EXPECT_EQ(control<ValueBox>("cvdCompReleaseOut1")->Text(), "1000ms");
+    // The whole record is stored into the group; the mirror moves only the
+    // edited field's controls.
     EXPECT_EQ(model().GetComp(3), model().GetComp(2));
+    EXPECT_EQ(model().GetComp(3).Attack, 49);
+    EXPECT_EQ(control<Fader>("isCompAttackOut2")->Position(), 10);
     EXPECT_EQ(control<Fader>("isCompReleaseOut3")->Position(), 499);
 
     // The member edited: its own record goes out, the leader follows.

@@ -23,7 +23,7 @@ std::array<int, 4> matrixOf(LUnitControl &model)
     return {model.GetMatrix(2), model.GetMatrix(3), model.GetMatrix(4), model.GetMatrix(5)};
 }
 
-TEST_F(MatrixPage, EachToggleIsOneRouteOfItsOutputAlone)
+TEST_F(MatrixPage, EachToggleAndMixLevelChangesItsOutputAlone)
 {
     // Out3 leads Out4: routing is never mirrored.
     link({{4, 12}, {5, 0}});
@@ -49,6 +49,12 @@ TEST_F(MatrixPage, EachToggleIsOneRouteOfItsOutputAlone)
         EXPECT_EQ(model().GetMatrix(c.output), c.matrix);
     }
     EXPECT_EQ(matrixOf(model()), (std::array<int, 4>{0, 2, 3, 2}));
+    // A mix step of the leader Out3 leaves Out4 too.
+    frames.clear();
+    control<UpDown>("udMixGainBOut3")->stepBy(-1);
+    EXPECT_EQ(frames, QList<QByteArray>{Frame("10 02 00 01 05 41 04 01 17 01 10 03 57")});
+    EXPECT_EQ(model().GetMix(5, 1), 280);
+    EXPECT_EQ(control<ValueBox>("cvdBMatrixOut4")->Text(), "+0.0dB");
     // Out1 takes no input any more: no line ends at its row.
     for (const RoutingLine &line : RoutingLines(matrixOf(model()), 97, 0))
         EXPECT_NE(line.line.y2(), 2);
