@@ -1,7 +1,8 @@
 // The Comp and Matrix pages in the real main window: one compressor
 // threshold step from its handler through the record waiting in the link's
 // queue, the mirror, the deferred redraw and the painted plot; one mix step
-// with the routing drawing painted.
+// with the routing drawing painted; and what the transfer curves add to a
+// full refresh.
 //
 // Offscreen, without the start-up connect (the window sends nothing):
 //   build/bench/editors/marlo_editors_dynamics_bench
@@ -97,6 +98,20 @@ void BM_MixStep(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MixStep)->Unit(benchmark::kMicrosecond);
+
+// The refresh's share for the transfer plots: InA's gate, Out1's compressor
+// and limiter curves with their captions (painted later, with the page).
+void BM_RefreshTransferCurves(benchmark::State &state)
+{
+    ShownPage shown(PageGain);
+    TfmMain &window = *shown.window;
+    for (auto _ : state) {
+        window.DrawGateCurve(0);
+        window.DrawCompCurve(2);
+        window.DrawLimitCurve(2);
+    }
+}
+BENCHMARK(BM_RefreshTransferCurves)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

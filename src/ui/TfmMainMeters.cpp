@@ -3,15 +3,12 @@
 #include "LevelMeters.h"
 #include "TfmMain.h"
 #include "curves/controls/LProgressBar.h"
-#include "model/Constants.h"
-#include "model/LUnitControl.h"
 #include "controls/ControlTags.h"
 #include "controls/UpDown.h"
 
 #include <QFrame>
 #include <QLabel>
 
-#include <algorithm>
 
 namespace marlo {
 
