@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QLabel>
 
-
 namespace marlo {
 
 bool TfmMain::SetMeterPosition(const QString &name, int position)
