@@ -64,6 +64,9 @@ public:
     virtual void RefreshLinkDialogCaptions() {}
     // The test-signal dialog, while it exists: the signal and sine frequency.
     virtual void ShowTestSignal(int /*workMode*/, int /*sineFrequency*/) {}
+    // The GEQ page's input selector clicked from code, its Down state left as
+    // it is: the GEQ page then shows that input.
+    virtual void ClickGeqSelector(BmpButton * /*selector*/) {}
 
 protected:
     ~EditorHost() = default;

@@ -101,6 +101,7 @@ void TfmMain::FormCreate()
     createPlots();
     connectPageControls();
     connectGainEditors();
+    connectDynamicsEditors();
 
     FLanguage = LanguageTable::English;
     m_items.value(QStringLiteral("ChineseSimplified"))->setChecked(false);

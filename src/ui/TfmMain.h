@@ -25,6 +25,7 @@ class QDialog;
 class QFileDialog;
 class QLabel;
 class QMenu;
+class QPainter;
 class QScrollArea;
 class QStackedWidget;
 
@@ -35,6 +36,7 @@ class ChannelLinking;
 class ChannelNames;
 class ChannelPage;
 class CompPage;
+class DeferredRedrawTimer;
 class DelayPage;
 class Fader;
 class GainPage;
@@ -71,6 +73,7 @@ class TfmRs232Code;
 class TfmStoreName;
 class TfmStorePreset;
 class TfmTest;
+class UpDown;
 class ValueBox;
 
 // The editor's main window: holds the editor's state, the menus, the function
@@ -177,6 +180,104 @@ public:
 
 
     // Compressor, noise gate, limiter, routing, mix and block diagram.
+    // Mouse presses and label clicks arrive with the control as a QObject:
+    // each handler checks its class itself.
+    void isCompThresholdOut1Change(Fader *sender);
+    void isCompAttackOut1Change(Fader *sender);
+    void isCompReleaseOut1Change(Fader *sender);
+    void udCompRatioOut1ChangingEx(UpDown *sender, int newValue, bool *allowChange);
+    void udCompKneeOut1ChangingEx(UpDown *sender, int newValue, bool *allowChange);
+    void cvdCompThresholdOut1KeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdCompThresholdOut1Exit(ValueBox *sender);
+    void cvdCompKneeOut1KeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdCompKneeOut1Exit(ValueBox *sender);
+    void cvdCompAttackOut1KeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdCompAttackOut1Exit(ValueBox *sender);
+    void cvdCompReleaseOut1KeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdCompReleaseOut1Exit(ValueBox *sender);
+    void cvdCompRatioOut1KeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdCompRatioOut1Exit(ValueBox *sender);
+    void isCompThresholdOut1MouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                      int y);
+    void cvdCompThresholdOut1MouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                       int y);
+    void lbCompOut1MouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void tmCompDispTimer(DeferredRedrawTimer *sender);
+    void SetCompParam(int channel, int field, int value);
+    void DrawCompCurve(int channel) override;
+
+    void isGateThresholdInAChange(Fader *sender);
+    void isGateAttackInAChange(Fader *sender);
+    void isGateReleaseInAChange(Fader *sender);
+    void isGateHoldInAChange(Fader *sender);
+    void cvdGateThresholdInAKeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdGateThresholdInAExit(ValueBox *sender);
+    void cvdGateAttackInAKeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdGateAttackInAExit(ValueBox *sender);
+    void cvdGateReleaseInAKeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdGateReleaseInAExit(ValueBox *sender);
+    void cvdGateHoldInAKeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdGateHoldInAExit(ValueBox *sender);
+    void cvdGateThresholdInAMouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                      int y);
+    void isGateThresholdInAMouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                     int y);
+    void lbGateInAMouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void SetGateParam(int channel, int field, int value);
+    void DrawGateCurve(int channel) override;
+
+    void isLimitThresholdOut1Change(Fader *sender);
+    void isLimitAttackOut1Change(Fader *sender);
+    void isLimitReleaseOut1Change(Fader *sender);
+    void cvdLimitThresholdOut1KeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdLimitThresholdOut1Exit(ValueBox *sender);
+    void cvdLimitAttackOut1KeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdLimitAttackOut1Exit(ValueBox *sender);
+    void cvdLimitReleaseOut1KeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdLimitReleaseOut1Exit(ValueBox *sender);
+    void isLimitThresholdOut1MouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                       int y);
+    void cvdLimitThresholdOut1MouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                        int y);
+    void lbLimitOut1MouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void tmLimitDispTimer(DeferredRedrawTimer *sender);
+    void SetLimitParam(int channel, int field, int value);
+    void DrawLimitCurve(int channel) override;
+
+    // The routing lines on `pbMatrix`, drawn with its painter.
+    void PaintMatrixRouting(QPainter &painter);
+    void rzgFftMatrixPaint(QPainter &painter, const QRect &area);
+    void rzbAMatrixOut1Click(BmpButton *sender);
+    void rzbAMatrixOut2Click(BmpButton *sender);
+    void rzbAMatrixOut3Click(BmpButton *sender);
+    void rzbAMatrixOut4Click(BmpButton *sender);
+    void udMixGainAOut1ChangingEx(UpDown *sender, int newValue, bool *allowChange);
+    void udMixGainAOut2ChangingEx(UpDown *sender, int newValue, bool *allowChange);
+    void udMixGainAOut3ChangingEx(UpDown *sender, int newValue, bool *allowChange);
+    void udMixGainAOut4ChangingEx(UpDown *sender, int newValue, bool *allowChange);
+    void cvdAMatrixOut1KeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdAMatrixOut1Exit(ValueBox *sender);
+    void cvdAMatrixOut2KeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdAMatrixOut2Exit(ValueBox *sender);
+    void cvdAMatrixOut3KeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdAMatrixOut3Exit(ValueBox *sender);
+    void cvdAMatrixOut4KeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdAMatrixOut4Exit(ValueBox *sender);
+    void lbMatrixHpLpInAClick(QObject *sender);
+    void lbMatrixGateInAClick(QObject *sender);
+    void lbMatrixGeqInAClick(QObject *sender);
+    void lbMatrixDelayInAClick(QObject *sender);
+    void lbMatrixCompOut1Click(QObject *sender);
+    void lbMatrixPhaseOut1Click(QObject *sender);
+    void lbMatrixChNameInAMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y);
+    void lbMatrixChNameInAMouseLeave(QObject *sender);
+    // Runs the click handlers of the GEQ page's input selector.
+    void ClickGeqSelector(BmpButton *selector) override;
+private:
+    // Wires the Gate, Comp, Limit and Matrix pages' controls and the two
+    // transfer-curve timers to their handlers.
+    void connectDynamicsEditors();
+public:
 
 
     // Channel linking and names.

@@ -3,13 +3,11 @@
 #include "LevelMeters.h"
 #include "TfmMain.h"
 #include "curves/controls/LProgressBar.h"
-#include "model/Constants.h"
-#include "model/LUnitControl.h"
+#include "controls/ControlTags.h"
+#include "controls/UpDown.h"
 
 #include <QFrame>
 #include <QLabel>
-
-#include <algorithm>
 
 namespace marlo {
 
@@ -24,9 +22,10 @@ bool TfmMain::SetMeterPosition(const QString &name, int position)
 
 int TfmMain::CompRatioPosition(int channel) const
 {
-    // The Comp page's ratio controls are not built yet; they would show the
-    // model's ratio index, so the model answers for them.
-    return std::clamp(int(FUnitControl->GetComp(channel).Ratio), 0, RatioCount - 1);
+    // The compression lamp reads the ratio the Comp page shows: at 1:1.0 the
+    // output does not compress, whatever the processor reports.
+    auto *ratio = m_controls.Find<UpDown>(QStringLiteral("udCompRatio") + ChannelSuffix(channel));
+    return ratio ? ratio->Position() : 0;
 }
 
 } // namespace marlo

@@ -44,6 +44,10 @@ inline const QColor PlotGrid{0x3a, 0x46, 0x4e};
 inline const QColor PlotLabel{Qt::yellow};
 inline const QColor PlotCurve{Qt::white};
 
+// The routing lines of the block diagram: from InA purple, from InB olive.
+inline const QColor RoutingFromA{0x80, 0x00, 0x80};
+inline const QColor RoutingFromB{0x80, 0x80, 0x00};
+
 // The "BYPASS" mark on a bypassed equaliser's plot: the light grey of a
 // button face.
 inline const QColor ButtonFace{0xf0, 0xf0, 0xf0};

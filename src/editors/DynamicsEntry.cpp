@@ -1,0 +1,54 @@
+#include "DynamicsEntry.h"
+
+#include "EditorTexts.h"
+#include "TypedEntry.h"
+#include "TypedValues.h"
+#include "controls/Fader.h"
+#include "controls/UpDown.h"
+#include "controls/ValueBox.h"
+
+namespace marlo {
+
+namespace {
+
+// A typed level that lands exactly on the current position changes nothing
+// and is answered like a refusal: its text back, the caret at the end.
+TypedValueRule levelRule(std::optional<TypedPosition> (*parse)(const QString &), std::function<int()> current)
+{
+    return [parse, current = std::move(current)](const QString &text) -> std::optional<int> {
+        const std::optional<TypedPosition> typed = parse(text);
+        if (!typed || (typed->exact && typed->position == current()))
+            return std::nullopt;
+        return typed->position;
+    };
+}
+
+} // namespace
+
+void EnterTypedThreshold(ValueBox &box, Fader &fader)
+{
+    EnterTypedValue(box, levelRule(TypedThresholdPosition, [&fader] { return fader.Position(); }),
+                    FaderTarget(fader, ThresholdText), UnchangedEntry::Taken);
+}
+
+void EnterTypedTime(ValueBox &box, Fader &fader)
+{
+    const int min = fader.Min();
+    const int max = fader.Max();
+    EnterTypedValue(
+        box, [min, max](const QString &text) { return TypedTimePosition(text, min, max); },
+        FaderTarget(fader, TimeText), UnchangedEntry::Refused);
+}
+
+void EnterTypedKnee(ValueBox &box, UpDown &upDown)
+{
+    EnterTypedValue(box, levelRule(TypedKneePosition, [&upDown] { return upDown.Position(); }),
+                    UpDownTarget(upDown, KneeText), UnchangedEntry::Taken);
+}
+
+void EnterTypedRatio(ValueBox &box, UpDown &upDown)
+{
+    EnterTypedValue(box, TypedRatioIndex, UpDownTarget(upDown, RatioText), UnchangedEntry::Taken);
+}
+
+} // namespace marlo

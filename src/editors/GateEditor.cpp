@@ -1,0 +1,193 @@
+#include "GateEditor.h"
+
+#include "DynamicsEntry.h"
+#include "EditorHost.h"
+#include "EditorState.h"
+#include "EditorTexts.h"
+#include "HostLanguage.h"
+#include "LinkMirrors.h"
+#include "TransferCurves.h"
+#include "TypedEntry.h"
+#include "controls/ControlIndex.h"
+#include "controls/ControlTags.h"
+#include "controls/Fader.h"
+#include "controls/TransferPlot.h"
+#include "controls/ValueBox.h"
+#include "model/LUnitControl.h"
+#include "model/ParameterRecords.h"
+#include "pages/GatePage.h"
+
+#include <QLabel>
+
+namespace marlo {
+
+namespace {
+
+constexpr int ThresholdWordOffset = 180; // ThresholdStep = position + 180
+
+struct FieldNames
+{
+    const char *fader;
+    const char *box;
+};
+constexpr FieldNames Fields[] = {
+    {"isGateThreshold", "cvdGateThreshold"},
+    {"isGateAttack", "cvdGateAttack"},
+    {"isGateRelease", "cvdGateRelease"},
+    {"isGateHold", "cvdGateHold"},
+};
+
+QString named(const char *prefix, int channel)
+{
+    return QLatin1String(prefix) + ChannelSuffix(channel);
+}
+
+} // namespace
+
+void GateEditor::isGateThresholdInAChange(Fader *sender) { faderChange(sender, Threshold); }
+void GateEditor::isGateAttackInAChange(Fader *sender) { faderChange(sender, Attack); }
+void GateEditor::isGateReleaseInAChange(Fader *sender) { faderChange(sender, Release); }
+void GateEditor::isGateHoldInAChange(Fader *sender) { faderChange(sender, Hold); }
+
+void GateEditor::faderChange(Fader *sender, Field field)
+{
+    if (m_host.IsUpdating() || !sender)
+        return;
+    const int channel = Tag(sender);
+    if (!IsInputChannel(channel))
+        return;
+    // The page's input first: it stays even when a control below is missing.
+    m_host.State().FGatePageChannel = channel;
+    if (auto *page = m_host.Controls().Find<GatePage>(QStringLiteral("page") + PageGroupSuffix(PageGate)))
+        page->SetPageChannel(channel);
+    auto *box = m_host.Controls().Find<ValueBox>(named(Fields[field].box, channel));
+    if (!box)
+        return;
+    const int position = sender->Position();
+    box->SetText(field == Threshold ? ThresholdText(position) : TimeText(position));
+    const Fader *threshold =
+        field == Threshold ? sender : m_host.Controls().Find<Fader>(named(Fields[Threshold].fader, channel));
+    if (!threshold)
+        return;
+    showInput(channel, threshold->Position());
+    SetGateParam(channel, field, position);
+    LinkMirrors(m_host).MirrorGateToLinked(channel, field, position);
+}
+
+void GateEditor::SetGateParam(int channel, int field, int value)
+{
+    if (!IsInputChannel(channel))
+        return;
+    GateParams record = m_host.Model().GetGate(channel);
+    switch (field) {
+    case Threshold:
+        record.Threshold = std::uint16_t(value + ThresholdWordOffset);
+        break;
+    case Attack:
+        record.Attack = std::uint16_t(value);
+        break;
+    case Release:
+        record.Release = std::uint16_t(value);
+        break;
+    case Hold:
+        record.Hold = std::uint16_t(value);
+        break;
+    default:
+        break;
+    }
+    if (!m_host.IsUpdating())
+        m_host.Model().SetGate(channel, record);
+}
+
+void GateEditor::DrawGateCurve(int channel)
+{
+    if (!IsInputChannel(channel))
+        return;
+    if (auto *threshold = m_host.Controls().Find<Fader>(named(Fields[Threshold].fader, channel)))
+        showInput(channel, threshold->Position());
+}
+
+void GateEditor::showInput(int channel, int thresholdPosition)
+{
+    if (auto *plot = m_host.Controls().Find<TransferPlot>(QStringLiteral("ipGate")))
+        ShowTransferCurve(*plot, GateTransferCurve(thresholdPosition));
+    // Title, heading and the meter the link session drives all follow the
+    // curve, so the page never names two inputs at once.
+    if (auto *title = m_host.Controls().Find<QLabel>(QStringLiteral("lbGateName")))
+        title->setText(GatePage::Title(channel, HostLanguage(m_host)));
+    if (auto *head = m_host.Controls().Find<QLabel>(QStringLiteral("lbHeadGateIn")))
+        head->setText(QStringLiteral("In ") + QChar(u'A' + channel));
+    m_host.State().FGatePageChannel = channel;
+    if (auto *page = m_host.Controls().Find<GatePage>(QStringLiteral("page") + PageGroupSuffix(PageGate)))
+        page->SetPageChannel(channel);
+}
+
+// ---- typed values ----------------------------------------------------------------
+
+void GateEditor::cvdGateThresholdInAKeyDown(ValueBox *sender, int keyCode)
+{
+    if (IsEnterKey(keyCode))
+        typedEntry(sender, Threshold);
+}
+void GateEditor::cvdGateThresholdInAExit(ValueBox *sender) { typedEntry(sender, Threshold); }
+
+void GateEditor::cvdGateAttackInAKeyDown(ValueBox *sender, int keyCode)
+{
+    if (IsEnterKey(keyCode))
+        typedEntry(sender, Attack);
+}
+void GateEditor::cvdGateAttackInAExit(ValueBox *sender) { typedEntry(sender, Attack); }
+
+void GateEditor::cvdGateReleaseInAKeyDown(ValueBox *sender, int keyCode)
+{
+    if (IsEnterKey(keyCode))
+        typedEntry(sender, Release);
+}
+void GateEditor::cvdGateReleaseInAExit(ValueBox *sender) { typedEntry(sender, Release); }
+
+void GateEditor::cvdGateHoldInAKeyDown(ValueBox *sender, int keyCode)
+{
+    if (IsEnterKey(keyCode))
+        typedEntry(sender, Hold);
+}
+void GateEditor::cvdGateHoldInAExit(ValueBox *sender) { typedEntry(sender, Hold); }
+
+void GateEditor::typedEntry(ValueBox *sender, Field field)
+{
+    if (!sender)
+        return;
+    const int channel = Tag(sender);
+    if (!IsInputChannel(channel))
+        return;
+    auto *fader = m_host.Controls().Find<Fader>(named(Fields[field].fader, channel));
+    if (!fader)
+        return;
+    // A threshold above the fader's top (0 dB) is asked of the fader as typed
+    // (up to +20 dB); the fader clamps it.
+    if (field == Threshold)
+        EnterTypedThreshold(*sender, *fader);
+    else
+        EnterTypedTime(*sender, *fader);
+}
+
+// ---- the input the page shows ------------------------------------------------------
+
+void GateEditor::cvdGateThresholdInAMouseDown(QObject *sender)
+{
+    if (qobject_cast<ValueBox *>(sender))
+        DrawGateCurve(Tag(sender));
+}
+
+void GateEditor::isGateThresholdInAMouseDown(QObject *sender)
+{
+    if (qobject_cast<Fader *>(sender))
+        DrawGateCurve(Tag(sender));
+}
+
+void GateEditor::lbGateInAMouseDown(QObject *sender)
+{
+    if (qobject_cast<QLabel *>(sender))
+        DrawGateCurve(Tag(sender));
+}
+
+} // namespace marlo

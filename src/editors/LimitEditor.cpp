@@ -1,0 +1,189 @@
+#include "LimitEditor.h"
+
+#include "DynamicsEntry.h"
+#include "EditorHost.h"
+#include "EditorState.h"
+#include "EditorTexts.h"
+#include "HostLanguage.h"
+#include "LinkMirrors.h"
+#include "TransferCurves.h"
+#include "TypedEntry.h"
+#include "controls/ControlIndex.h"
+#include "controls/ControlTags.h"
+#include "controls/DeferredRedrawTimer.h"
+#include "controls/Fader.h"
+#include "controls/TransferPlot.h"
+#include "controls/UpDown.h"
+#include "controls/ValueBox.h"
+#include "model/LUnitControl.h"
+#include "model/ParameterRecords.h"
+#include "pages/LimitPage.h"
+
+#include <QLabel>
+
+namespace marlo {
+
+namespace {
+
+constexpr int ThresholdWordOffset = 180; // ThresholdStep = position + 180
+
+struct FieldNames
+{
+    const char *fader;
+    const char *box;
+};
+constexpr FieldNames Fields[] = {
+    {"isLimitThreshold", "cvdLimitThreshold"},
+    {"isLimitAttack", "cvdLimitAttack"},
+    {"isLimitRelease", "cvdLimitRelease"},
+};
+
+QString named(const char *prefix, int channel)
+{
+    return QLatin1String(prefix) + ChannelSuffix(channel);
+}
+
+void setPageChannel(EditorHost &host, int channel)
+{
+    host.State().FLimitPageChannel = channel;
+    if (auto *page = host.Controls().Find<LimitPage>(QStringLiteral("page") + PageGroupSuffix(PageLimit)))
+        page->SetPageChannel(channel);
+}
+
+} // namespace
+
+void LimitEditor::isLimitThresholdOut1Change(Fader *sender) { faderChange(sender, Threshold); }
+void LimitEditor::isLimitAttackOut1Change(Fader *sender) { faderChange(sender, Attack); }
+void LimitEditor::isLimitReleaseOut1Change(Fader *sender) { faderChange(sender, Release); }
+
+void LimitEditor::faderChange(Fader *sender, Field field)
+{
+    if (m_host.IsUpdating() || !sender)
+        return;
+    const int channel = Tag(sender);
+    if (!IsOutputChannel(channel))
+        return;
+    // The page's output first (its level meter follows at once): it stays
+    // even when the box below is missing.
+    setPageChannel(m_host, channel);
+    auto *box = m_host.Controls().Find<ValueBox>(named(Fields[field].box, channel));
+    if (!box)
+        return;
+    const int position = sender->Position();
+    box->SetText(field == Threshold ? ThresholdText(position) : PaddedTimeText(position));
+    if (auto *timer = m_host.Controls().Find<DeferredRedrawTimer>(QStringLiteral("tmLimitDisp")))
+        timer->SetEnabled(true);
+    m_host.State().FLimitDispChannel = channel;
+    SetLimitParam(channel, field, position);
+    LinkMirrors(m_host).MirrorLimitToLinked(channel, field, position);
+}
+
+void LimitEditor::SetLimitParam(int channel, int field, int value)
+{
+    if (!IsOutputChannel(channel))
+        return;
+    LimitParams record = m_host.Model().GetLimit(channel);
+    switch (field) {
+    case Threshold:
+        record.Threshold = std::uint16_t(value + ThresholdWordOffset);
+        break;
+    case Attack:
+        record.Attack = std::uint16_t(value);
+        break;
+    case Release:
+        record.Release = std::uint16_t(value);
+        break;
+    case Knee:
+        record.Knee = std::uint16_t(value);
+        break;
+    default:
+        break;
+    }
+    if (!m_host.IsUpdating())
+        m_host.Model().SetLimit(channel, record);
+}
+
+void LimitEditor::DrawLimitCurve(int channel)
+{
+    if (!IsOutputChannel(channel))
+        return;
+    auto *threshold = m_host.Controls().Find<Fader>(named("isLimitThreshold", channel));
+    auto *knee = m_host.Controls().Find<UpDown>(named("udLimitKnee", channel));
+    if (!threshold || !knee)
+        return;
+    if (auto *plot = m_host.Controls().Find<TransferPlot>(QStringLiteral("ipLimit")))
+        ShowTransferCurve(*plot, LimitTransferCurve(threshold->Position(), knee->Position()));
+    if (auto *title = m_host.Controls().Find<QLabel>(QStringLiteral("lbLimitName")))
+        title->setText(LimitPage::Title(channel, HostLanguage(m_host)));
+    if (auto *head = m_host.Controls().Find<QLabel>(QStringLiteral("lbHeadLimitOut")))
+        head->setText(QStringLiteral("Out ") + QString::number(channel - 1));
+    setPageChannel(m_host, channel);
+}
+
+void LimitEditor::tmLimitDispTimer(DeferredRedrawTimer *sender)
+{
+    if (sender)
+        sender->SetEnabled(false);
+    DrawLimitCurve(m_host.State().FLimitDispChannel);
+}
+
+// ---- typed values ----------------------------------------------------------------
+
+void LimitEditor::cvdLimitThresholdOut1KeyDown(ValueBox *sender, int keyCode)
+{
+    if (IsEnterKey(keyCode))
+        typedEntry(sender, Threshold);
+}
+void LimitEditor::cvdLimitThresholdOut1Exit(ValueBox *sender) { typedEntry(sender, Threshold); }
+
+void LimitEditor::cvdLimitAttackOut1KeyDown(ValueBox *sender, int keyCode)
+{
+    if (IsEnterKey(keyCode))
+        typedEntry(sender, Attack);
+}
+void LimitEditor::cvdLimitAttackOut1Exit(ValueBox *sender) { typedEntry(sender, Attack); }
+
+void LimitEditor::cvdLimitReleaseOut1KeyDown(ValueBox *sender, int keyCode)
+{
+    if (IsEnterKey(keyCode))
+        typedEntry(sender, Release);
+}
+void LimitEditor::cvdLimitReleaseOut1Exit(ValueBox *sender) { typedEntry(sender, Release); }
+
+void LimitEditor::typedEntry(ValueBox *sender, Field field)
+{
+    if (!sender)
+        return;
+    const int channel = Tag(sender);
+    if (!IsOutputChannel(channel))
+        return;
+    auto *fader = m_host.Controls().Find<Fader>(named(Fields[field].fader, channel));
+    if (!fader)
+        return;
+    if (field == Threshold)
+        EnterTypedThreshold(*sender, *fader);
+    else
+        EnterTypedTime(*sender, *fader);
+}
+
+// ---- the output the page shows -----------------------------------------------------
+
+void LimitEditor::isLimitThresholdOut1MouseDown(QObject *sender)
+{
+    if (qobject_cast<Fader *>(sender))
+        DrawLimitCurve(Tag(sender));
+}
+
+void LimitEditor::cvdLimitThresholdOut1MouseDown(QObject *sender)
+{
+    if (qobject_cast<ValueBox *>(sender))
+        DrawLimitCurve(Tag(sender));
+}
+
+void LimitEditor::lbLimitOut1MouseDown(QObject *sender)
+{
+    if (qobject_cast<QLabel *>(sender))
+        DrawLimitCurve(Tag(sender));
+}
+
+} // namespace marlo

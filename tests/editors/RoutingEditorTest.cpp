@@ -1,0 +1,210 @@
+// The Matrix page: routing toggles, mix levels typed and stepped, the
+// routing lines and the block diagram's labels as a way around the editor.
+
+#include "DynamicsWindow.h"
+
+#include "controls/BmpButton.h"
+#include "controls/UpDown.h"
+#include "editors/BlockDiagram.h"
+#include "editors/MatrixRouting.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+using namespace marlo;
+using namespace marlo::test;
+
+namespace {
+
+using MatrixPage = DynamicsWindow;
+
+std::array<int, 4> matrixOf(LUnitControl &model)
+{
+    return {model.GetMatrix(2), model.GetMatrix(3), model.GetMatrix(4), model.GetMatrix(5)};
+}
+
+TEST_F(MatrixPage, EachToggleAndMixLevelChangesItsOutputAlone)
+{
+    // Out3 leads Out4: routing is never mirrored.
+    link({{4, 12}, {5, 0}});
+    struct Case
+    {
+        const char *toggle;
+        int output;
+        const char *frame;
+        int matrix;
+    };
+    const Case cases[] = {
+        {"rzbBMatrixOut1", 2, "10 02 00 01 03 3A 02 03 10 03 38", 3},
+        {"rzbAMatrixOut1", 2, "10 02 00 01 03 3A 02 02 10 03 39", 2},
+        {"rzbBMatrixOut1", 2, "10 02 00 01 03 3A 02 00 10 03 3B", 0},
+        {"rzbBMatrixOut3", 4, "10 02 00 01 03 3A 04 03 10 03 3E", 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.toggle);
+        frames.clear();
+        auto *toggle = control<BmpButton>(QString::fromLatin1(c.toggle));
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        EXPECT_EQ(frames, QList<QByteArray>{Frame(c.frame)});
+        EXPECT_EQ(model().GetMatrix(c.output), c.matrix);
+    }
+    EXPECT_EQ(matrixOf(model()), (std::array<int, 4>{0, 2, 3, 2}));
+    // A mix step of the leader Out3 leaves Out4 too.
+    frames.clear();
+    control<UpDown>("udMixGainBOut3")->stepBy(-1);
+    EXPECT_EQ(frames, QList<QByteArray>{Frame("10 02 00 01 05 41 04 01 17 01 10 03 57")});
+    EXPECT_EQ(model().GetMix(5, 1), 280);
+    EXPECT_EQ(control<ValueBox>("cvdBMatrixOut4")->Text(), "+0.0dB");
+    // Out1 takes no input any more: no line ends at its row.
+    for (const RoutingLine &line : RoutingLines(matrixOf(model()), 97, 0))
+        EXPECT_NE(line.line.y2(), 2);
+}
+
+TEST_F(MatrixPage, MixStepsSendAtOnceAndStopAtEitherEnd)
+{
+    showImage([](ParameterImage &image) { image.SetWord(MixOffset(2, 0), 81); });
+    auto *upDown = control<UpDown>("udMixGainAOut1");
+    auto *box = control<ValueBox>("cvdAMatrixOut1");
+    EXPECT_EQ(box->Text(), "-19.9dB");
+    upDown->stepBy(-1);
+    EXPECT_EQ(box->Text(), "-20.0dB");
+    upDown->stepBy(-1);
+    EXPECT_EQ(box->Text(), "-20.5dB");
+    EXPECT_EQ(frames, (QList<QByteArray>{Frame("10 02 00 01 05 41 02 00 50 00 10 03 16"),
+                                         Frame("10 02 00 01 05 41 02 00 4F 00 10 03 09")}));
+
+    showImage([](ParameterImage &image) {
+        image.SetWord(MixOffset(2, 0), 0);
+        image.SetWord(MixOffset(2, 1), 280);
+    });
+    upDown->stepBy(-1);
+    control<UpDown>("udMixGainBOut1")->stepBy(1);
+    EXPECT_TRUE(frames.isEmpty());
+    EXPECT_EQ(box->Text(), "-60.0dB");
+    EXPECT_EQ(control<ValueBox>("cvdBMatrixOut1")->Text(), "+0.0dB");
+}
+
+TEST_F(MatrixPage, TypedMixLevelsMoveTheUpDownWhichSends)
+{
+    struct Case
+    {
+        const char *box;
+        const char *typed;
+        const char *frame;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"cvdAMatrixOut1", "-12.34dB", "10 02 00 01 05 41 02 00 9D 00 10 03 DB", "-12.3dB"},
+        {"cvdBMatrixOut3", "-5DB", "10 02 00 01 05 41 04 01 E6 00 10 03 A7", "-5.0dB"},
+        {"cvdAMatrixOut1", "0", nullptr, "+0.0dB"}, // the level shown
+        {"cvdAMatrixOut1", "-5 dB", nullptr, "+0.0dB"},
+        {"cvdAMatrixOut1", "5.", nullptr, "+0.0dB"},
+        {"cvdAMatrixOut1", "5.-", nullptr, "+0.0dB"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        defaults();
+        type(c.box, QString::fromLatin1(c.typed));
+        auto *box = control<ValueBox>(QString::fromLatin1(c.box));
+        EXPECT_EQ(box->Text(), c.text);
+        if (c.frame) {
+            EXPECT_EQ(frames, QList<QByteArray>{Frame(c.frame)});
+        } else {
+            EXPECT_TRUE(frames.isEmpty());
+            EXPECT_EQ(box->cursorPosition(), box->Text().size());
+        }
+        // Leaving the box then changes nothing more.
+        frames.clear();
+        emit box->exit(box);
+        EXPECT_TRUE(frames.isEmpty());
+    }
+}
+
+TEST(RoutingLines, FollowTheRowsAsTheWindowGrowsTaller)
+{
+    // The default routing: InA to Out1 and Out3, InB to Out2 and Out4.
+    const std::array<int, 4> matrix{1, 2, 1, 2};
+    const auto at = [&](int d) { return RoutingLines(matrix, 97, d); };
+    const std::vector<RoutingLine> design = at(0);
+    ASSERT_EQ(design.size(), 4u);
+    EXPECT_EQ(design[0].source, 0);
+    EXPECT_EQ(design[0].line, QLine(0, 38, 97, 2));
+    EXPECT_EQ(design[1].line, QLine(0, 38, 97, 116));
+    EXPECT_EQ(design[2].source, 1);
+    EXPECT_EQ(design[2].line, QLine(0, 142, 97, 59));
+    EXPECT_EQ(design[3].line, QLine(0, 142, 97, 173));
+    const std::vector<RoutingLine> taller = at(100);
+    EXPECT_EQ(taller[2].line.y1(), 192);
+    EXPECT_EQ(taller[3].line.y2(), 253);
+    EXPECT_EQ(taller[0].line.y1(), 38);
+    // The shares are whole before they are multiplied.
+    EXPECT_EQ(at(9)[3].line.y2(), 4 * 1 + 173);
+    EXPECT_EQ(at(9)[3].line.y1(), 142 + 4);
+
+    EXPECT_TRUE(RoutingLines({0, 0, 0, 0}, 97, 0).empty());
+    const std::vector<RoutingLine> both = RoutingLines({3, 0, 0, 0}, 97, 0);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].source, 0);
+    EXPECT_EQ(both[1].source, 1);
+}
+
+TEST_F(MatrixPage, BlockLabelsOpenTheirPagesFromTheMatrixPage)
+{
+    QList<BmpButton *> geqClicks;
+    QObject::connect(control<BmpButton>("rzbGeqSelInB"), &BmpButton::clickedButton,
+            [&](BmpButton *sender) { geqClicks << sender; });
+    struct Case
+    {
+        const char *label;
+        int page;
+    };
+    const Case cases[] = {
+        // "GAIN" and "MUTE" open the channel's own page, not the Gain page.
+        {"lbMatrixGainOut2", 3}, {"lbMatrixMuteOut4", 5}, {"lbMatrixGainInA", 0}, {"lbMatrixPeqInB", 1},
+        {"lbMatrixHpLpInB", 1},  {"lbMatrixXoverOut1", 2}, {"lbMatrixPeqOut3", 4},
+        {"lbMatrixPhaseOut1", 11}, {"lbMatrixCompOut3", 6}, {"lbMatrixGateInB", 10}, {"lbMatrixDelayOut2", 7},
+        {"lbMatrixDelayInA", 7}, {"lbMatrixGeqInB", 12},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        window.SwitchPage(window.PageButton(PageMatrix));
+        QTest::mouseClick(control<QLabel>(QString::fromLatin1(c.label)), Qt::LeftButton);
+        EXPECT_EQ(window.CurrentPage(), c.page);
+        EXPECT_TRUE(window.PageButton(c.page)->Down());
+        EXPECT_FALSE(window.PageButton(PageMatrix)->Down());
+    }
+    // "GEQ" of InB chose InB on the GEQ page: its selector clicked once, down.
+    EXPECT_EQ(geqClicks, QList<BmpButton *>{control<BmpButton>("rzbGeqSelInB")});
+    EXPECT_TRUE(control<BmpButton>("rzbGeqSelInB")->Down());
+
+    // Only the left button clicks.
+    window.SwitchPage(window.PageButton(PageMatrix));
+    QTest::mouseClick(control<QLabel>("lbMatrixCompOut1"), Qt::RightButton);
+    EXPECT_EQ(window.CurrentPage(), PageMatrix);
+    EXPECT_TRUE(frames.isEmpty());
+}
+
+TEST_F(MatrixPage, EveryLabelOfTheDiagramShowsTheHand)
+{
+    int labels = 0;
+    for (const BlockDiagram::Label &label : BlockDiagram::Labels()) {
+        for (int channel = 0; channel < 6; ++channel) {
+            if (!(channel < 2 ? label.inputs : label.outputs))
+                continue;
+            auto *widget = control<QLabel>(QLatin1String(label.prefix) + ChannelSuffix(channel));
+            if (!widget)
+                continue;
+            ++labels;
+            QMouseEvent move(QEvent::MouseMove, QPointF(widget->rect().center()), QPointF(widget->rect().center()),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &move);
+            EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor) << widget->objectName().toStdString();
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(widget, &leave);
+            EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor) << widget->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(labels, 46);
+}
+
+} // namespace
