@@ -9,6 +9,7 @@
 #include "TfmLockSetup.h"
 #include "TfmNetwork.h"
 #include "TfmNetworkSetup.h"
+#include "TfmPeqRst.h"
 #include "TfmProcess.h"
 #include "TransportLinks.h"
 #include "model/Constants.h"
@@ -89,6 +90,7 @@ void TfmMain::FormCreate()
     createPlots();
     connectPageControls();
     connectGainEditors();
+    connectEqEditors();
 
     FLanguage = LanguageTable::English;
     m_items.value(QStringLiteral("ChineseSimplified"))->setChecked(false);
@@ -161,6 +163,10 @@ void TfmMain::CreateDialogs()
             close();
     });
     // Dialogs of the editors and of the remaining commands.
+    m_fmPeqRst = new TfmPeqRst(*this,
+                               {[this](int channel) { ResetChannelPeq(channel); },
+                                [this](int code) { ResetChannelGeq(code); }},
+                               this);
 
 
     m_dialogsCreated = true;

@@ -109,7 +109,6 @@ void TfmMain::SetPassReplyState(quint8 result) { m_fmLockPassWord->SetReplyState
 // what the session asks of them changes nothing here.
 
 void TfmMain::PresetStored(int, const QByteArray &) {}
-void TfmMain::HideGeqPendingBand() {}
 
 // ---- file dialogs ------------------------------------------------------------------
 
