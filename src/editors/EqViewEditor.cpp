@@ -56,7 +56,8 @@ void EqViewEditor::vrbEqBypassInAClick(PushButton *sender)
             mask |= 1 << bit;
     }
     model.SetPeqBypassMask(channel, mask);
-    plot->update();
+    // The text is one of the overlays the page update composes.
+    plot->UpdateCurvePage();
     // One record, for the channel clicked.
     m_host.SendCommand(CM_MCS_CMD(std::uint8_t(m_host.GetDeviceId()), CmdPeqBypass, std::uint8_t(channel),
                                   std::uint8_t(bypassed ? 0 : 1)),

@@ -153,7 +153,7 @@ void GeqEditor::vrbEqBypassGeqInAClick(PushButton *sender)
         else
             mask |= 1 << input;
         ShowBypassMark(*plot, !bypassed);
-        plot->update();
+        plot->UpdateCurvePage();
     }
     model.SetGeqBypassMask(mask);
     // One record, for the input clicked: the processor applies it to the
