@@ -28,7 +28,7 @@ void paint(Plot &plot)
 
 } // namespace
 
-void PeqPanels::ResetPeqDisplays()
+void PeqPanels::ResetPeqDisplays(bool paintPlots)
 {
     for (int channel = 0; channel < 6; ++channel) {
         const QString s = ChannelSuffix(channel);
@@ -50,7 +50,8 @@ void PeqPanels::ResetPeqDisplays()
         Plot &plot = m_host.Plots(channel);
         plot.ShowSelectedBlock(1, 0, 0.0f, 0.4f, false);
         plot.DrawComposite(channel);
-        paint(plot);
+        if (paintPlots)
+            paint(plot);
     }
 }
 

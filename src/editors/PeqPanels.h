@@ -14,8 +14,9 @@ public:
 
     // Every panel without a selected band: band button up, band faders
     // disabled on 19.7 Hz, 0 dB and Q 0.4, table at index 15, no selected
-    // band drawn.
-    void ResetPeqDisplays();
+    // band drawn. `paintPlots` false leaves the plots to be painted by the
+    // caller (the refresh paints each plot once, at its end).
+    void ResetPeqDisplays(bool paintPlots = true);
     // Band 1 selected and shown on every panel, each plot painted.
     void ShowPeqBand();
     // One band's values on the channel's band faders and boxes. Does nothing

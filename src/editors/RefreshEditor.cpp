@@ -54,9 +54,10 @@ QString named(const char *prefix, int channel)
 void RefreshEditor::RefreshControlsFromImage()
 {
     // Before the guard: a caller that already holds it (the opening of a
-    // preset file) keeps the band faders as they are.
+    // preset file) keeps the band faders as they are. The plots are painted
+    // once, when band 1 is shown at the end.
     PeqPanels panels(m_host);
-    panels.ResetPeqDisplays();
+    panels.ResetPeqDisplays(false);
     {
         // Cleared at the end of the writes however they end, also when the
         // caller had set it: the curves and the band display below must run

@@ -3,6 +3,8 @@
 
 #include "EditorWindow.h"
 
+#include "editors/DelayLine.h"
+
 #include "editors/EditorState.h"
 #include "controls/BmpButton.h"
 #include "controls/Fader.h"
@@ -202,6 +204,36 @@ TEST_F(DelayPage, ALinkedGroupFollowsTheDelayWithItsHandleAndDashes)
     EXPECT_EQ(model().GetDelay(3), 960);
     EXPECT_EQ(control<ValueBox>("cvdDelayOut3")->Text(), "0.000 ms");
     EXPECT_EQ(model().GetDelay(4), 0);
+}
+
+TEST(DelayLineGeometry, AShortLineMovesNothingAndTheDashesStayWithinTheirRun)
+{
+    using namespace delayline;
+    struct Case
+    {
+        int step, width;
+        std::optional<int> left;
+    };
+    const Case handles[] = {{0, 475, 40}, {33911, 475, 239}, {65280, 475, 425}, {65280, 91, 41},
+                            {65280, 90, std::nullopt}, {100, 20, std::nullopt}};
+    for (const Case &c : handles)
+        EXPECT_EQ(HandleLeft(c.step, c.width, 65280), c.left) << c.step << " on " << c.width;
+    EXPECT_EQ(HandleLeft(100, 475, 0), std::nullopt);
+
+    const std::pair<int, int> dashes[] = {{40, 0}, {45, 0}, {46, 1}, {239, 33}, {10, 0}, {40 + 6 * 132, 132},
+                                          {5000, 132}};
+    for (const auto &[left, count] : dashes)
+        EXPECT_EQ(DashCountForHandle(left), count) << left;
+    EXPECT_EQ(Dashes(500).size(), 132);
+    EXPECT_EQ(Dashes(-3), "");
+
+    EXPECT_EQ(DragStep(215, 475, 65280), 33911);
+    EXPECT_EQ(DragStep(500, 475, 65280), 65280);
+    EXPECT_EQ(DragStep(0, 475, 65280), -2543); // the fader clamps it to 0
+    EXPECT_EQ(DragStep(200, 90, 65280), std::nullopt);
+    EXPECT_EQ(DragDashCount(215, 475), 33);
+    EXPECT_EQ(DragDashCount(20, 475), 0);
+    EXPECT_EQ(DragDashCount(5000, 5000), 132);
 }
 
 } // namespace

@@ -42,6 +42,10 @@ void expectBandOneEverywhere(const EditorWindow &fixture)
 
 TEST_F(Refresh, TheDefaultImageShowsItsDefaultsAndSendsNothing)
 {
+    // The window opens on the default image already.
+    expectBandOneEverywhere(*this);
+    EXPECT_EQ(control<QLabel>("lbPstNum")->text(), "F00");
+    EXPECT_EQ(control<ValueBox>("cvdDelayOut1")->Text(), "0.000 ms");
     window.RefreshControlsFromImage();
     EXPECT_TRUE(frames.isEmpty());
     EXPECT_FALSE(window.IsUpdating());
@@ -125,6 +129,14 @@ TEST_F(Refresh, EachImageValueIsShownAsItsControlsShowIt)
         slopeCase(20, false, 19),
         slopeCase(1, false, 0),
         slopeCase(25, false, 19),
+        // The refresh writes a crossover frequency without the blank the
+        // fader's own text has.
+        {"crossover text",
+         [](ParameterImage &i) { i.WriteCrossover(CrossoverOffset(4), Crossover{100, 290, 3, 5}); },
+         [&] {
+             EXPECT_EQ(boxText("cvdLowCutFreqOut3"), "198.4Hz");
+             EXPECT_EQ(boxText("cvdHighCutFreqOut3"), "16.00KHz");
+         }},
         {"bypass", [](ParameterImage &i) { i.SetWord(ImageOffset::OutputPeqBypass, 2); },
          [this] {
              EXPECT_EQ(control<LMyFFTDrawHpLp6dB>("fftDrawOut2")->GetText(), "BYPASS");

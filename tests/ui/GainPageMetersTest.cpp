@@ -1,12 +1,11 @@
 // The Gain page's level meters and compressor lamps: how each is set up, what
 // a position lights on screen, and how the session's writes by name reach them.
 
-#include "InertEnvironment.h"
 #include "LinkSession.h"
 #include "QtPrinters.h"
-#include "ScriptedRunner.h"
 #include "LevelMeters.h"
 #include "TfmMain.h"
+#include "WindowFixture.h"
 #include "curves/controls/LProgressBar.h"
 #include "curves/controls/TColorRef.h"
 
@@ -45,14 +44,8 @@ const Meter GainPageMeters[] = {
     {"pbLimitBackupOut4", "Out4", 0, 1, 0, 1, LampOff, LampOn},
 };
 
-struct GainPageMetersFixture : ::testing::Test
+struct GainPageMetersFixture : test::WindowFixture
 {
-    test::ScriptedRunner runner;
-    test::InertEnvironment environment;
-    TfmMain window{LanguageTable::builtIn(), environment, TfmMain::StartOptions{false}};
-
-    void SetUp() override { window.CreateDialogs(); }
-
     LProgressBar *meter(const char *name) const { return window.findChild<LProgressBar *>(QString::fromLatin1(name)); }
 
     // Segments from the top, as painted: 'u' unlit, 'l' lit, '?' anything else.

@@ -1,8 +1,7 @@
 // Page switching and the curve overlays of the channel and Gain pages.
 
-#include "InertEnvironment.h"
-#include "ScriptedRunner.h"
 #include "TfmMain.h"
+#include "WindowFixture.h"
 #include "controls/BmpButton.h"
 #include "controls/Theme.h"
 #include "controls/VrButtons.h"
@@ -18,14 +17,8 @@ using namespace marlo;
 
 namespace {
 
-struct PageSwitchFixture : ::testing::Test
+struct PageSwitchFixture : test::WindowFixture
 {
-    test::ScriptedRunner runner;
-    test::InertEnvironment environment;
-    TfmMain window{LanguageTable::builtIn(), environment, TfmMain::StartOptions{false}};
-
-    void SetUp() override { window.CreateDialogs(); }
-
     void click(int page) { QTest::mouseClick(window.PageButton(page), Qt::LeftButton); }
 
     template <class T>

@@ -1,14 +1,14 @@
-#include "InertEnvironment.h"
 #include "LinkSession.h"
-#include "ScriptedRunner.h"
 #include "TfmExit.h"
 #include "TfmHidData.h"
 #include "TfmInformation.h"
 #include "TfmMain.h"
+#include "WindowFixture.h"
 #include "TfmNetwork.h"
 #include "TfmProcess.h"
 #include "controls/BmpButton.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
@@ -27,14 +27,8 @@ using namespace marlo;
 
 namespace {
 
-struct MainWindowFixture : ::testing::Test
+struct MainWindowFixture : test::WindowFixture
 {
-    test::ScriptedRunner runner;
-    test::InertEnvironment environment;
-    TfmMain window{LanguageTable::builtIn(), environment, TfmMain::StartOptions{false}};
-
-    void SetUp() override { window.CreateDialogs(); }
-
     QString text(const char *name) const
     {
         if (auto *label = window.findChild<QLabel *>(name))
@@ -381,6 +375,50 @@ TEST_F(MainWindowFixture, TheLinkButtonOpensTheConnectDialogOnTheNetworkStep)
     // Leaving for demo mode gives the link button back.
     window.Session().Scan().btnExitClick();
     EXPECT_TRUE(window.findChild<BmpButton *>("rzbMenuLink")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowFixture, ATogglePressFromAScreenReaderTakesTheLinkButtonsClickPath)
+{
+    auto *button = window.findChild<BmpButton *>("rzbMenuLink");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(accessible && accessible->actionInterface());
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    const QString action = actions->actionNames().contains(QAccessibleActionInterface::toggleAction())
+                               ? QAccessibleActionInterface::toggleAction()
+                               : QAccessibleActionInterface::pressAction();
+    actions->doAction(action);
+    EXPECT_EQ(runner.shown, QStringList{"fmNetwork"});
+    EXPECT_EQ(window.fmNetwork()->ScanText(), "Scan Ethernet");
+    window.Session().Scan().btnExitClick();
+}
+
+TEST_F(MainWindowFixture, ADialogCommandIsEnabledExactlyWhenTheWindowHasItsDialog)
+{
+    struct Command
+    {
+        const char *item;
+        std::vector<const char *> dialogs;
+    };
+    const Command commands[] = {
+        {"Link", {"fmLinkSel"}},       {"Copy", {"fmCopy"}},
+        {"TestTone", {"fmTest"}},      {"ChNameList", {"fmChNameList"}},
+        {"About", {"fmAbout"}},        {"Rs232Code", {"fmRs232Code", "fmRs232CodeEnglish"}},
+        {"MemoShow", {"fmMemo"}},      {"FactoryDefault", {"fmFactory"}},
+        {"bStore", {"fmStorePreset"}}, {"bRecall", {"fmRecallPreset"}},
+    };
+    for (const Command &command : commands) {
+        bool present = true;
+        for (const char *dialog : command.dialogs)
+            present = present && window.findChild<QDialog *>(QString::fromLatin1(dialog)) != nullptr;
+        const QString name = QString::fromLatin1(command.item);
+        const bool enabled = window.menuItem(name) ? window.menuItem(name)->isEnabled()
+                                                   : window.findChild<QWidget *>(name)->isEnabled();
+        EXPECT_EQ(enabled, present) << command.item;
+    }
 }
 
 } // namespace

@@ -59,7 +59,14 @@ void FFTDrawControl::curvesChanged()
 {
     FindXMaxMin();
     FindYMaxMin();
+    // The page is drawn when it is next used, not once per curve.
     if (FAutoRedraw)
+        FPlotPageStale = true;
+}
+
+void FFTDrawControl::ensurePlotPage()
+{
+    if (FPlotPageStale)
         DrawPlotsAndLabelsNoUpdate();
 }
 

@@ -213,7 +213,11 @@ public:
 
     // What the screen shows: the pages as last copied to it.
     const QImage &ScreenImage() const { return FScreen; }
-    const TPaintPage &PlotPage() const { return FPlotPage; }
+    const TPaintPage &PlotPage() const
+    {
+        const_cast<FFTDrawControl *>(this)->ensurePlotPage();
+        return FPlotPage;
+    }
     const TPaintPage &XLabelPage() const { return FXLabelPage; }
     const TPaintPage &YLabelPage() const { return FYLabelPage; }
 
@@ -335,6 +339,9 @@ private:
     // FFTDrawControl.cpp, FFTDrawControlProperties.cpp
     TPlotListMember *findPlot(int id) const;  // null when no curve has the id
     void curvesChanged();   // a curve added or removed
+    // Draws the plot page again when curves changed since it was last drawn:
+    // a batch of curves handed over one after another costs one drawing.
+    void ensurePlotPage();
     void curvesReplaced();  // the whole list copied from another control
     void redrawCurvesIfAuto();
     void rangeChanged();    // after a bound was set by hand
@@ -371,6 +378,7 @@ private:
     // Curves and properties.
     std::unique_ptr<TPlotList> FPlotList;
     bool FAutoRedraw = true;
+    bool FPlotPageStale = false; // curves changed since the page was drawn
     QColor FColor = Qt::black;  // background
     QColor FAxisColor{0, 140, 0};
     TMyAxisStyle FAxisStyle = TMyAxisStyle::CenteredBox;

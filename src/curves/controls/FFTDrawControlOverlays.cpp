@@ -59,6 +59,8 @@ void FFTDrawControl::DrawBlock(double y, double x, const QColor &colour, int ind
     m.Hidden = hidden;
     // A shown marker is painted by every page update from here on. A hidden
     // one is drawn this once onto the page and is gone with the next redraw.
+    if (hidden)
+        ensurePlotPage();
     if (hidden && !FPlotPage.Bitmap.isNull()) {
         Glyph g;
         if (markerGlyph(kind, index, g)) {
@@ -141,6 +143,7 @@ void FFTDrawControl::DrawParam(int kind, double gain, double x, float freq, doub
 
 void FFTDrawControl::ShowParam(int kind, double gain, double x, float freq, double q, const QColor &colour)
 {
+    ensurePlotPage();
     if (FPlotPage.Bitmap.isNull())
         return;
     QPainter p(&FPlotPage.Bitmap);

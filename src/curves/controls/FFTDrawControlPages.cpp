@@ -17,6 +17,31 @@ namespace {
 // handles, far enough that the visible part of its segment keeps its slope.
 constexpr double FarPixel = 1.0e6;
 
+// The curve two pixels wide, as the stroke of a 2-pixel pen lays it on the
+// pixel grid, but drawn as 1-pixel lines, which the raster engine draws
+// without building an outline: the line itself, the same line one row up,
+// and beside each steep segment the same segment one column to the left.
+void strokeCurve(QPainter &p, const std::vector<QPoint> &run, const QColor &colour)
+{
+    const QPen pen = p.pen();
+    p.setPen(QPen(colour, 0));
+    p.drawPolyline(run.data(), int(run.size()));
+    std::vector<QPoint> above(run);
+    for (QPoint &point : above)
+        point.ry() -= 1;
+    p.drawPolyline(above.data(), int(above.size()));
+    std::vector<QLine> steep;
+    for (std::size_t i = 1; i < run.size(); ++i) {
+        const QPoint a = run[i - 1];
+        const QPoint b = run[i];
+        if (std::abs(b.y() - a.y()) > std::abs(b.x() - a.x()))
+            steep.emplace_back(a - QPoint(1, 0), b - QPoint(1, 0));
+    }
+    if (!steep.empty())
+        p.drawLines(steep.data(), int(steep.size()));
+    p.setPen(pen);
+}
+
 } // namespace
 
 void FFTDrawControl::Paint()
@@ -59,6 +84,7 @@ void FFTDrawControl::DrawPlotsAndLabelsNoUpdate()
 
 void FFTDrawControl::DrawAllPlots()
 {
+    FPlotPageStale = false;
     if (!controlVisible() || FPlotPage.Bitmap.isNull())
         return;
     FPlotPage.ClearPage(FColor);
@@ -71,6 +97,7 @@ void FFTDrawControl::DrawAllPlots()
 
 void FFTDrawControl::DrawOnePlot(const TPlotListMember *curve)
 {
+    ensurePlotPage();
     if (!controlVisible() || !curve || curve->NumPoints <= 0 || FPlotPage.Bitmap.isNull())
         return;
     const double w = GetPlotWidth();
@@ -99,7 +126,7 @@ void FFTDrawControl::DrawOnePlot(const TPlotListMember *curve)
     run.reserve(std::size_t(curve->NumPoints) + 1);
     auto flush = [&] {
         if (line && run.size() > 1)
-            p.drawPolyline(run.data(), int(run.size()));
+            strokeCurve(p, run, colour);
         run.clear();
     };
     for (int i = 0; i < curve->NumPoints; ++i) {
@@ -142,6 +169,8 @@ void FFTDrawControl::copyToScreen(const TPaintPage &page)
         }
         FScreen = fresh;
     }
+    if (&page == &FPlotPage)
+        ensurePlotPage();
     if (page.Bitmap.isNull() || page.ScreenRect.isEmpty())
         return;
     QPainter p(&FScreen);

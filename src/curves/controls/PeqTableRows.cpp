@@ -186,6 +186,10 @@ void PeqTableBase::showText(int band, Box box, const QString &text)
 
 void PeqTableBase::setBoxColor(int band, const QColor &c)
 {
+    // A style sheet costs a re-polish of the row's boxes: only a new colour
+    // is worth one (a row made later takes the stored colour).
+    if (FBoxColor[std::size_t(band)] == c)
+        return;
     FBoxColor[std::size_t(band)] = c;
     if (Row *r = FRows[std::size_t(band)].get()) {
         const QString style = boxStyle(FEditBackColor, c);

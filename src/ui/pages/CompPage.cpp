@@ -28,14 +28,10 @@ CompPage::CompPage(QWidget *parent) : Page(parent, PageComp, PageGroupSuffix(Pag
     pageMeter =
         BuildMeterColumn(upper, MeterFamily::CompOut, {}, {PageMeterLeft, PageMeterTop}, QStringLiteral("Out 1"));
 
-    ipComp = new TransferPlot(upper, QStringLiteral("ipComp"));
-    ipComp->setGeometry(PlotLeft, PlotTop, PlotWidth, PlotHeight);
-
-    lbCompName = new QLabel(upper);
-    lbCompName->setObjectName(QStringLiteral("lbCompName"));
-    lbCompName->setAlignment(Qt::AlignCenter);
-    SetHeadingFont(lbCompName);
-    lbCompName->setGeometry(PlotLeft + PlotWidth - TitleWidth, TitleTop, TitleWidth, TitleHeight);
+    const TransferPlotParts plot = BuildTransferPlot(upper, QStringLiteral("ipComp"), QStringLiteral("lbCompName"), PlotLeft,
+                                                     PlotWidth, TitleWidth);
+    ipComp = plot.plot;
+    lbCompName = plot.title;
 
     for (int o = 0; o < OutputCount; ++o) {
         const int channel = FirstOutput + o;

@@ -34,14 +34,10 @@ GatePage::GatePage(QWidget *parent) : Page(parent, PageGate, PageGroupSuffix(Pag
     GroupBox *upper = rzgFft();
     pageMeter = BuildMeterColumn(upper, MeterFamily::GateIn, {}, {PageMeterLeft, MeterTop}, QStringLiteral("In A"));
 
-    ipGate = new TransferPlot(upper, QStringLiteral("ipGate"));
-    ipGate->setGeometry(PlotLeft, PlotTop, PlotWidth, PlotHeight);
-
-    lbGateName = new QLabel(upper);
-    lbGateName->setObjectName(QStringLiteral("lbGateName"));
-    lbGateName->setAlignment(Qt::AlignCenter);
-    SetHeadingFont(lbGateName);
-    lbGateName->setGeometry(PlotLeft + PlotWidth - TitleWidth, TitleTop, TitleWidth, TitleHeight);
+    const TransferPlotParts plot = BuildTransferPlot(upper, QStringLiteral("ipGate"), QStringLiteral("lbGateName"), PlotLeft,
+                                                     PlotWidth, TitleWidth);
+    ipGate = plot.plot;
+    lbGateName = plot.title;
 
     for (int input = 0; input < InputCount; ++input) {
         const QString letter = QString(QChar(u'A' + input));

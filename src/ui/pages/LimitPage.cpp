@@ -27,14 +27,10 @@ LimitPage::LimitPage(QWidget *parent) : Page(parent, PageLimit, PageGroupSuffix(
     pageMeter =
         BuildMeterColumn(upper, MeterFamily::LimitOut, {}, {PageMeterLeft, PageMeterTop}, QStringLiteral("Out 1"));
 
-    ipLimit = new TransferPlot(upper, QStringLiteral("ipLimit"));
-    ipLimit->setGeometry(PlotLeft, PlotTop, PlotWidth, PlotHeight);
-
-    lbLimitName = new QLabel(upper);
-    lbLimitName->setObjectName(QStringLiteral("lbLimitName"));
-    lbLimitName->setAlignment(Qt::AlignCenter);
-    SetHeadingFont(lbLimitName);
-    lbLimitName->setGeometry(PlotLeft + PlotWidth - TitleWidth, TitleTop, TitleWidth, TitleHeight);
+    const TransferPlotParts plot = BuildTransferPlot(upper, QStringLiteral("ipLimit"), QStringLiteral("lbLimitName"), PlotLeft,
+                                                     PlotWidth, TitleWidth);
+    ipLimit = plot.plot;
+    lbLimitName = plot.title;
 
     for (int o = 0; o < OutputCount; ++o) {
         const int channel = FirstOutput + o;

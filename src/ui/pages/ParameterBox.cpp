@@ -1,5 +1,7 @@
 #include "ParameterBox.h"
 
+#include "DynamicsGeometry.h"
+
 #include "controls/ControlTags.h"
 #include "controls/Fader.h"
 #include "controls/Shapes.h"
@@ -105,6 +107,21 @@ void ReplacePoints(TransferPlot &plot, int channel, std::initializer_list<QPoint
 QString PageTitle(const QString &channelName, const QString &blockText)
 {
     return channelName + QStringLiteral("  ") + blockText;
+}
+
+TransferPlotParts BuildTransferPlot(QWidget *upper, const QString &plotName, const QString &titleName, int left,
+                                    int width, int titleWidth)
+{
+    using namespace dynamicsgeometry;
+    TransferPlotParts parts;
+    parts.plot = new TransferPlot(upper, plotName);
+    parts.plot->setGeometry(left, PlotTop, width, PlotHeight);
+    parts.title = new QLabel(upper);
+    parts.title->setObjectName(titleName);
+    parts.title->setAlignment(Qt::AlignCenter);
+    SetHeadingFont(parts.title);
+    parts.title->setGeometry(left + width - titleWidth, TitleTop, titleWidth, TitleHeight);
+    return parts;
 }
 
 } // namespace marlo

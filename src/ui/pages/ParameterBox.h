@@ -54,6 +54,17 @@ QLabel *BuildStripName(QWidget *strip, const QString &name, const QString &capti
 // alone: the size and face stay the window's.
 void SetHeadingFont(QWidget *heading);
 
+// A transfer plot with its page title over its right end, as the Gate, Comp
+// and Limit pages place them: `left` and `width` the plot's, `titleWidth` the
+// title's.
+struct TransferPlotParts
+{
+    TransferPlot *plot = nullptr;
+    QLabel *title = nullptr;
+};
+TransferPlotParts BuildTransferPlot(QWidget *upper, const QString &plotName, const QString &titleName, int left,
+                                    int width, int titleWidth);
+
 // Replaces every point of one channel of a transfer plot.
 void ReplacePoints(TransferPlot &plot, int channel, std::initializer_list<QPointF> points);
 

@@ -162,6 +162,55 @@ TEST_F(MainPlot, MarkerAtItsBandAndHiddenMarkersGone)
     EXPECT_EQ(countColour(QColor(Qt::yellow), QRect(pos.x() - 4, row(-6) - 4, 9, 9)), 0);
 }
 
+TEST_F(MainPlot, ACurveIsTwoPixelsAcrossWhateverItsSlope)
+{
+    struct Case
+    {
+        const char *shape;
+        std::vector<double> y;
+        bool steep; // measured along a row, else along a column
+        int at;     // the column (flat) or row (steep) measured
+    };
+    // A ramp of 36 dB over a few grid points stands almost upright.
+    std::vector<double> ramp(4096, -18.0);
+    for (int i = 2048; i < 4096; ++i)
+        ramp[std::size_t(i)] = i < 2060 ? -18.0 + (i - 2048) * 3.0 : 18.0;
+    const Case cases[] = {
+        {"flat", flat(-3.0), false, 300},
+        {"gentle", bump(6.0, 1200, 400.0), false, 500},
+        {"upright", ramp, true, row(0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shape);
+        plot.FFTDraw(c.y.data(), 4096, 33, Purple);
+        plot.UpdateCurvePage();
+        int across = 0;
+        for (int i = 0; i < (c.steep ? plot.GetPlotWidth() : plot.GetPlotHeight()); ++i)
+            across += (c.steep ? screenAt(i, c.at) : screenAt(c.at, i)) == Purple;
+        EXPECT_EQ(across, 2);
+    }
+}
+
+TEST_F(MainPlot, CurvesHandedOverTogetherAreDrawnOnceWithWhatWasPaintedOnThePageAfterThem)
+{
+    // A marker drawn once onto the page after a new curve stays until the
+    // page is drawn again, and the curves appear on the next copy.
+    const auto low = flat(-6.0);
+    const auto high = flat(6.0);
+    plot.FFTDraw(low.data(), 4096, 33, Purple);
+    plot.FFTDraw(high.data(), 4096, 34, QColor(Qt::red));
+    const double x = plot.FrequencyPosition(1000);
+    plot.DrawBlock(0.0, x, QColor(Qt::yellow), 4, true, 1);
+    plot.UpdateCurvePage();
+    EXPECT_EQ(screenAt(300, row(-6)), Purple);
+    EXPECT_EQ(screenAt(300, row(6)), QColor(Qt::red));
+    EXPECT_GT(countColour(QColor(Qt::yellow), QRect(577 - 4, row(0) - 4, 9, 9)), 4);
+    plot.RemovePlot(34);
+    plot.UpdateCurvePage();
+    EXPECT_NE(screenAt(300, row(6)), QColor(Qt::red));
+    EXPECT_EQ(countColour(QColor(Qt::yellow), QRect(577 - 4, row(0) - 4, 9, 9)), 0);
+}
+
 TEST_F(MainPlot, BypassTextShownThenRemoved)
 {
     const QColor btnFace(240, 240, 240);

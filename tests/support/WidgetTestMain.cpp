@@ -1,3 +1,4 @@
+// The main of the widget tests: a plain QApplication, offscreen unless told.
 #include <QApplication>
 #include <gtest/gtest.h>
 
