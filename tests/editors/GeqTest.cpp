@@ -54,6 +54,8 @@ TEST_F(Geq, TheSelectButtonsShowAnInputOrItsLeaderUnderTheClickedName)
     // Before any band was edited there is no band to hide: the InA channel
     // plot keeps its selected band.
     ASSERT_TRUE(plot("fftDrawInA")->GetCurveDisplay());
+    window.HideGeqPendingBand(); // as the end of a full read does
+    EXPECT_TRUE(plot("fftDrawInA")->GetCurveDisplay());
     control<BmpButton>("rzbGeqSelInB")->Click();
     EXPECT_TRUE(plot("fftDrawInA")->GetCurveDisplay());
     EXPECT_EQ(control<QLabel>("lbFftChGeqInB")->text(), "InB");
