@@ -247,9 +247,12 @@ void CurveDragEditor::dragCrossover(PeqTableBase &table, int channel, bool highP
     m_host.State().Eq.HpLpCurve.Post(m_host.Controls().Find<DeferredRedrawTimer>(QStringLiteral("tmHpLpCurve")),
                                      edit);
     if (!moved) {
+        // The stored slope goes out again; one from a foreign image beyond
+        // the list is sent as the list's last.
         const Crossover stored = m_host.Model().GetCrossover(channel);
-        CrossoverEditor(m_host).StoreFilter(channel, highPass, fader->Position(),
-                                            highPass ? stored.HighPassSlope : stored.LowPassSlope);
+        const int slope = std::min<int>(highPass ? stored.HighPassSlope : stored.LowPassSlope,
+                                        int(CrossoverSlopeNames.size()));
+        CrossoverEditor(m_host).StoreFilter(channel, highPass, fader->Position(), slope);
     }
 
     // The band display gives way to the filter: no row highlighted, no band

@@ -9,6 +9,7 @@
 #include "controls/Fader.h"
 #include "controls/ValueBox.h"
 #include "model/Constants.h"
+#include "model/ParameterImage.h"
 #include "model/StepConversions.h"
 
 #include <QWheelEvent>
@@ -88,6 +89,12 @@ TEST_F(Crossovers, TheLowPassFaderLeavesTheHighPassAloneAndTheGuardKeepsEverythi
     EXPECT_TRUE(frames.isEmpty());
     EXPECT_EQ(model().GetCrossover(3).LowPassSlope, before.LowPassSlope);
     EXPECT_EQ(window.Plots(3).Block(Plot::LowPassBlock).Freq, StepToFrequency(200));
+
+    // A slope beyond the list, from a foreign image, goes out as the last.
+    showImage([](ParameterImage &image) { image.WriteCrossover(CrossoverOffset(3), Crossover{0, 300, 25, 25}); });
+    control<Fader>("isLowCutFreqOut2")->SetPosition(50);
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames[0].mid(4, 6), QByteArray::fromHex("0532 03 3200 14"));
 }
 
 } // namespace

@@ -50,6 +50,7 @@ TEST_F(EqReset, ParametricResetSendsEachDefaultBandOnceLastBandFirst)
     control<PushButton>("vrbEqResetOut1")->click();
     EXPECT_EQ(captions, (QStringList{"Information", "Are you sure to RESET EQ ?", "OK", "Cancel"}));
     EXPECT_EQ(window.fmPeqRst()->Channel(), 2);
+    EXPECT_EQ(window.fmPeqRst()->size(), QSize(272, 174));
 
     ASSERT_EQ(sent.size(), 9);
     EXPECT_EQ(sent.first().frame, Record("0A 33 02 08 78 00 1D 01 23 00 00 10 03 74"));

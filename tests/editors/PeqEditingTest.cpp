@@ -6,8 +6,10 @@
 #include "EqWindow.h"
 
 #include "controls/Fader.h"
+#include "controls/RadioButton.h"
 #include "controls/ValueBox.h"
 #include "controls/VrButtons.h"
+#include "curves/response/FilterType.h"
 #include "model/ParameterImage.h"
 
 #include <QComboBox>
@@ -86,7 +88,10 @@ TEST_F(PeqEditing, EachEditHandsItsBandOverOnce)
         {"InB band 7 row bypassed", PageInB, {},
          [](PeqEditing &t) { t.table("InB")->BypassButton(7)->click(); },
          {Record("0A 33 01 07 78 00 0E 01 23 00 01 10 03 6A")},
-         [](PeqEditing &t) { EXPECT_EQ(t.model().GetImage().Word(702), 0x0080); }},
+         [](PeqEditing &t) {
+             EXPECT_EQ(t.model().GetImage().Word(702), 0x0080);
+             EXPECT_EQ(t.window.Plots(1).Block(7).Type, int(FilterType::Flat));
+         }},
         {"Right key in the frequency box", PageOut1, {},
          [](PeqEditing &t) { QTest::keyClick(t.control<ValueBox>("cvdEqFreqOut1"), Qt::Key_Right); },
          {Record("0A 33 02 00 78 00 20 00 23 00 00 10 03 40")},
@@ -195,6 +200,11 @@ TEST_F(PeqEditing, WithoutASelectedBandTheFadersChangeNothing)
     EXPECT_TRUE(frames.isEmpty());
     EXPECT_EQ(model().GetImage().Bytes, before);
     EXPECT_EQ(table("InA")->GetNowIndex(), 15);
+
+    // The other view shows no band either.
+    control<RadioButton>("rbShowPhaseInA")->SetChecked(true);
+    EXPECT_EQ(window.Plots(0).GetPhaseMode(), 1);
+    EXPECT_FALSE(plot("fftDrawInA")->GetCurveDisplay());
 }
 
 TEST_F(PeqEditing, ABandButtonOrACellSelectsTheBandAndSendsNothing)
