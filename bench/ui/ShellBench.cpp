@@ -17,6 +17,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 using namespace marlo;
@@ -81,6 +82,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     EditorApplication app(argc, argv);
+    // What the application alone holds, for comparison with the window's figures.
+    std::printf("resident before any window: %.1f MB\n", residentMegabytes());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,10 +11,12 @@ inline const QString KeyErrorSave = QStringLiteral("SID_INFO_ERROR_SAVE");
 inline const QString KeyErrorDownload = QStringLiteral("SID_INFO_ERROR_DOWNLAOD"); // spelled as the table has it
 
 // Outcome of a file operation: the path actually used, and an empty key on
-// success or the language key of the failure.
+// success or the language key of the failure, with finished text in Detail
+// when the key alone does not say what to change.
 struct FileResult {
     QString Path;
     QString ErrorKey;
+    QString Detail{};
     bool Ok() const { return ErrorKey.isEmpty(); }
 };
 

@@ -2,6 +2,7 @@
 
 #include "model/Constants.h"
 #include "model/LUnitControl.h"
+#include "model/StepConversions.h"
 
 #include <QFile>
 
@@ -14,14 +15,9 @@ QByteArray PresetFileBytes(const LUnitControl& model)
     return bytes;
 }
 
-FileResult SavePresetFile(const QString& path, const LUnitControl& model)
-{
-    return WriteFileAtomically(WithExtension(path, PresetExtension), PresetFileBytes(model));
-}
-
 namespace {
-constexpr int MaxFreqStep = 300;
-constexpr int MaxGainStep = 240;
+constexpr int MaxFreqStep = HighestFrequencyStep;
+constexpr int MaxGainStep = HighestGainStep;
 constexpr int MaxLevelStep = 400;
 constexpr int MaxMixStep = 280;
 constexpr int MaxDelayStep = 65280;
@@ -33,59 +29,114 @@ constexpr int MinRelease = 9;
 constexpr int MaxRelease = 2999;
 constexpr int MinHold = 9;
 constexpr int MaxHold = 998;
+constexpr int MaxRouting = 3;
+// A link mask names channels of its own kind only: bit n is input n or output n.
+constexpr int MaxInputLinkMask = (1 << InputCount) - 1;
+constexpr int MaxOutputLinkMask = (1 << OutputCount) - 1;
 
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+const char* const ChannelNames[ChannelCount] = {"InA", "InB", "Out1", "Out2", "Out3", "Out4"};
 
-bool PeqInRange(const PeqBand& b)
+// Walks the fields of a body in image order and keeps the first one outside
+// its range, named for the user: "InA gate hold 5 (9..998)".
+class RangeCheck {
+public:
+    void Field(int channel, const QString& field, int value, int low, int high)
+    {
+        if (!FFirst.isEmpty() || (value >= low && value <= high))
+            return;
+        FFirst = QStringLiteral("%1 %2 %3 (%4..%5)")
+                     .arg(QLatin1String(ChannelNames[channel]), field)
+                     .arg(value)
+                     .arg(low)
+                     .arg(high);
+    }
+    void Field(int channel, const char* field, int value, int low, int high)
+    {
+        Field(channel, QLatin1String(field), value, low, high);
+    }
+    const QString& First() const { return FFirst; }
+
+private:
+    QString FFirst;
+};
+
+void CheckPeq(RangeCheck& check, int c, int band, const PeqBand& b)
 {
-    return b.BandGain <= MaxGainStep && b.BandFreq <= MaxFreqStep && b.BandQ < QStepCount && b.BandType < PeqTypeCount;
+    const QString name = QStringLiteral("PEQ band %1 ").arg(band + 1);
+    check.Field(c, name + QLatin1String("gain"), b.BandGain, 0, MaxGainStep);
+    check.Field(c, name + QLatin1String("frequency"), b.BandFreq, 0, MaxFreqStep);
+    check.Field(c, name + QLatin1String("Q"), b.BandQ, 0, QStepCount - 1);
+    check.Field(c, name + QLatin1String("type"), b.BandType, 0, PeqTypeCount - 1);
 }
 
-bool CrossoverInRange(const Crossover& x)
+void CheckCrossover(RangeCheck& check, int c, const Crossover& x)
 {
-    return x.HighPassFreq <= MaxFreqStep && x.LowPassFreq <= MaxFreqStep && x.HighPassSlope < CrossoverSlopeCount
-        && x.LowPassSlope < CrossoverSlopeCount;
+    check.Field(c, "high-pass frequency", x.HighPassFreq, 0, MaxFreqStep);
+    check.Field(c, "low-pass frequency", x.LowPassFreq, 0, MaxFreqStep);
+    check.Field(c, "high-pass slope", x.HighPassSlope, 0, CrossoverSlopeCount - 1);
+    check.Field(c, "low-pass slope", x.LowPassSlope, 0, CrossoverSlopeCount - 1);
 }
 } // namespace
 
-bool IsPresetBodyInRange(const QByteArray& body)
+QString FirstOutOfRange(const QByteArray& body)
 {
     if (body.size() < PresetBodySize)
-        return false;
+        return QStringLiteral("%1 of %2 bytes").arg(body.size()).arg(PresetBodySize);
     ParameterImage image;
     image.SetBytes(PresetBodyFirstImageByte, body.constData(), PresetBodySize);
+    RangeCheck check;
     for (int c = 0; c < ChannelCount; ++c) {
-        for (int b = 0; b < PeqBandCount(c); ++b) {
-            if (!PeqInRange(image.ReadPeqBand(PeqBandOffset(c, b))))
-                return false;
-        }
-        if (!CrossoverInRange(image.ReadCrossover(CrossoverOffset(c))) || image.Word(GainOffset(c)) > MaxLevelStep
-            || image.Word(DelayOffset(c)) > MaxDelayStep)
-            return false;
+        for (int b = 0; b < PeqBandCount(c); ++b)
+            CheckPeq(check, c, b, image.ReadPeqBand(PeqBandOffset(c, b)));
+        CheckCrossover(check, c, image.ReadCrossover(CrossoverOffset(c)));
+        check.Field(c, "gain", image.Word(GainOffset(c)), 0, MaxLevelStep);
+        check.Field(c, "delay", image.Word(DelayOffset(c)), 0, MaxDelayStep);
         if (IsInputChannel(c)) {
             const GateParams g = image.ReadGate(GateOffset(c));
-            if (g.Attack > MaxAttack || !InRange(g.Release, MinRelease, MaxRelease) || !InRange(g.Hold, MinHold, MaxHold)
-                || g.Threshold > MaxGateThreshold)
-                return false;
-            for (int b = 0; b < GeqBands; ++b) {
-                if (image.Word(GeqBandOffset(c, b)) > MaxGainStep)
-                    return false;
-            }
+            check.Field(c, "gate attack", g.Attack, 0, MaxAttack);
+            check.Field(c, "gate release", g.Release, MinRelease, MaxRelease);
+            check.Field(c, "gate hold", g.Hold, MinHold, MaxHold);
+            check.Field(c, "gate threshold", g.Threshold, 0, MaxGateThreshold);
+            for (int b = 0; b < GeqBands; ++b)
+                check.Field(c, QStringLiteral("GEQ band %1 gain").arg(b + 1), image.Word(GeqBandOffset(c, b)), 0,
+                            MaxGainStep);
+            check.Field(c, "link mask", image.Word(LinkMaskOffset(c)), 0, MaxInputLinkMask);
         } else {
             const CompParams comp = image.ReadComp(CompOffset(c));
+            check.Field(c, "compressor ratio", comp.Ratio, 0, RatioCount - 1);
+            check.Field(c, "compressor attack", comp.Attack, 0, MaxAttack);
+            check.Field(c, "compressor release", comp.Release, MinRelease, MaxRelease);
+            check.Field(c, "compressor knee", comp.Knee, 0, MaxKnee);
+            check.Field(c, "compressor threshold", comp.Threshold, 0, MaxThreshold);
             const LimitParams limit = image.ReadLimit(LimitOffset(c));
-            if (comp.Ratio >= RatioCount || comp.Attack > MaxAttack || !InRange(comp.Release, MinRelease, MaxRelease)
-                || comp.Knee > MaxKnee || comp.Threshold > MaxThreshold)
-                return false;
-            if (limit.Attack > MaxAttack || !InRange(limit.Release, MinRelease, MaxRelease) || limit.Knee > MaxKnee
-                || limit.Threshold > MaxThreshold)
-                return false;
-            if (image.Word(MatrixOffset(c)) > 3 || image.Word(MixOffset(c, 0)) > MaxMixStep
-                || image.Word(MixOffset(c, 1)) > MaxMixStep)
-                return false;
+            check.Field(c, "limiter attack", limit.Attack, 0, MaxAttack);
+            check.Field(c, "limiter release", limit.Release, MinRelease, MaxRelease);
+            check.Field(c, "limiter knee", limit.Knee, 0, MaxKnee);
+            check.Field(c, "limiter threshold", limit.Threshold, 0, MaxThreshold);
+            check.Field(c, "routing", image.Word(MatrixOffset(c)), 0, MaxRouting);
+            check.Field(c, "mix InA", image.Word(MixOffset(c, 0)), 0, MaxMixStep);
+            check.Field(c, "mix InB", image.Word(MixOffset(c, 1)), 0, MaxMixStep);
+            check.Field(c, "link mask", image.Word(LinkMaskOffset(c)), 0, MaxOutputLinkMask);
         }
     }
-    return true;
+    return check.First();
+}
+
+bool IsPresetBodyInRange(const QByteArray& body)
+{
+    return FirstOutOfRange(body).isEmpty();
+}
+
+FileResult SavePresetFile(const QString& path, const LUnitControl& model)
+{
+    const QString target = WithExtension(path, PresetExtension);
+    const QByteArray bytes = PresetFileBytes(model);
+    // The reader refuses a step outside its range; a file this editor wrote
+    // must always open again, so such a scene is not written at all.
+    const QString outOfRange = FirstOutOfRange(bytes.mid(static_cast<qsizetype>(FileTag.size()), PresetBodySize));
+    if (!outOfRange.isEmpty())
+        return FileResult{target, KeyErrorSave, outOfRange};
+    return WriteFileAtomically(target, bytes);
 }
 
 bool ParsePresetFile(const QByteArray& file, QByteArray& body)

@@ -24,11 +24,16 @@ inline const QString PresetExtension = QStringLiteral(".prs");
 
 // The 728 bytes of the current image as a preset file.
 QByteArray PresetFileBytes(const LUnitControl& model);
-// Writes the current image to `path` (".prs" appended when missing).
+// Writes the current image to `path` (".prs" appended when missing). An
+// image with a step outside its range is not written: it gives
+// "SID_INFO_ERROR_SAVE" with the step named in Detail, since the reader
+// would refuse the file.
 FileResult SavePresetFile(const QString& path, const LUnitControl& model);
 
-// True when every step of the body lies in its range, so that nothing the
-// editor reads by index or sends can be out of range.
+// The first step of a body outside its range, named for the user (channel,
+// field, value and range); empty when every step lies in its range, so that
+// nothing the editor reads by index or sends can be out of range.
+QString FirstOutOfRange(const QByteArray& body);
 bool IsPresetBodyInRange(const QByteArray& body);
 
 // Checks a whole file's bytes: size, tag and every field range. On success

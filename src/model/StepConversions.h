@@ -39,6 +39,11 @@ QString MixGainToText(int position);
 // numeric. Callers still parse with a checked conversion.
 bool IsNumericText(const QString& text);
 
+// The highest steps the processor uses: gain (PEQ band and GEQ band,
+// +12 dB) and frequency (on the 1/30-octave grid).
+inline constexpr int HighestGainStep = 240;
+inline constexpr int HighestFrequencyStep = 300;
+
 // Small step rules of the parameter image.
 constexpr double ThresholdStepToDb(int step) { return (step - 180) * 0.5; }
 constexpr int TimeStepToMs(int step) { return step + 1; }

@@ -6,6 +6,7 @@ namespace marlo {
 
 // A dialog button that Enter in an edit never presses: the dialogs wire Enter
 // to their OK handler themselves, and a default button would run it twice.
+// A dialog without an edit field makes its OK the default instead.
 inline QPushButton *MakeDialogButton(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *button = new QPushButton(parent);

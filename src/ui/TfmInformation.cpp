@@ -18,6 +18,8 @@ TfmInformation::TfmInformation(const LanguageLookup &language, QWidget *parent)
     m_lbMessage->setAlignment(Qt::AlignCenter);
     m_lbMessage->setWordWrap(true);
     m_btnOK = MakeDialogButton(this, QStringLiteral("btnOK"), QRect(82, 116, 100, 32));
+    // No edit field here to take Enter: it presses OK.
+    m_btnOK->setDefault(true);
     connect(m_btnOK, &QPushButton::clicked, this, &TfmInformation::btnOKClick);
 }
 

@@ -410,9 +410,12 @@ void TfmMain::FormResize()
         FExtraHeight = *layout.extraHeight;
 
     // Below the design size the canvas keeps the size of the last pass in
-    // that dimension and the scroll area scrolls. The menu bar takes its
-    // height from the window's; the resize event can come before the
-    // window's own layout has placed it.
+    // that dimension and the window scrolls; from the design size up it does
+    // not scroll at all. The menu bar takes its height from the window's; the
+    // resize event can come before the window's own layout has placed it.
+    const Qt::ScrollBarPolicy scrolling = layout.scroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    m_scrollArea->setHorizontalScrollBarPolicy(scrolling);
+    m_scrollArea->setVerticalScrollBarPolicy(scrolling);
     const int menuHeight = menuBar()->heightForWidth(width()) > 0 ? menuBar()->heightForWidth(width())
                                                                    : menuBar()->sizeHint().height();
     QSize canvas = m_canvas->size();

@@ -307,6 +307,8 @@ public:
 
     // ---- LinkSessionUi ----
     void ShowMessage(const QString &key) override;
+    void ShowMessageThen(const QString &key, std::function<void()> dismissed) override;
+    void ShowMessageDetail(const QString &key, const QString &detail) override;
     void SetProgressStatus(const QString &key) override;
     void SetProgressMax(int maximum) override;
     void SetProgressPosition(int position) override;

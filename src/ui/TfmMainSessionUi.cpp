@@ -2,7 +2,9 @@
 // a control of the window and does no more than show or set it.
 
 #include "ModalRunner.h"
+#include "SaveFileDialog.h"
 #include "TfmHidData.h"
+#include "TfmInformation.h"
 #include "TfmLockPassWord.h"
 #include "TfmMain.h"
 #include "controls/BmpButton.h"
@@ -22,6 +24,22 @@ void TfmMain::ShowMessage(const QString &key)
     // Never a modal box inside the caller (often a reply handler): the box
     // opens on the next turn of the message loop.
     QTimer::singleShot(0, this, [this, key] { ShowInformation(key); });
+}
+
+void TfmMain::ShowMessageDetail(const QString &key, const QString &detail)
+{
+    QTimer::singleShot(0, this, [this, key, detail] {
+        m_fmInformation->lbMessage()->setText(GetLanguageText(key) + QLatin1Char('\n') + detail);
+        ShowModal(*m_fmInformation);
+    });
+}
+
+void TfmMain::ShowMessageThen(const QString &key, std::function<void()> dismissed)
+{
+    QTimer::singleShot(0, this, [this, key, dismissed = std::move(dismissed)] {
+        ShowInformation(key);  // returns once the box is closed
+        dismissed();
+    });
 }
 
 void TfmMain::ShowReadError(const QString &text)
@@ -128,19 +146,20 @@ void TfmMain::buildFileDialogs()
         {&m_sdSaveUnit, "sdSaveUnit", "*.unt", true},
     };
     for (const FileDialogKind &kind : kinds) {
-        auto *dialog = new QFileDialog(this);
-        dialog->setObjectName(QString::fromLatin1(kind.name));
-        // Qt's own dialog: it runs through the modal runner like every other.
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        dialog->setNameFilter(QString::fromLatin1(kind.filter));
-        dialog->setDefaultSuffix(QString::fromLatin1(kind.filter + 2));
+        const QString suffix = QString::fromLatin1(kind.filter + 2);
+        QFileDialog *dialog = nullptr;
         if (kind.save) {
-            dialog->setAcceptMode(QFileDialog::AcceptSave);
-            dialog->setFileMode(QFileDialog::AnyFile);
+            dialog = new SaveFileDialog(this, QLatin1Char('.') + suffix);
         } else {
+            dialog = new QFileDialog(this);
+            // Qt's own dialog: it runs through the modal runner like every other.
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
             dialog->setAcceptMode(QFileDialog::AcceptOpen);
             dialog->setFileMode(QFileDialog::ExistingFile);
         }
+        dialog->setObjectName(QString::fromLatin1(kind.name));
+        dialog->setNameFilter(QString::fromLatin1(kind.filter));
+        dialog->setDefaultSuffix(suffix);
         *kind.dialog = dialog;
     }
 }
@@ -149,6 +168,9 @@ QString TfmMain::askFileName(QFileDialog *dialog)
 {
     if (ShowModal(*dialog) != QDialog::Accepted)
         return {};
+    // A save dialog answers with the file it asked about, extension included.
+    if (auto *save = qobject_cast<SaveFileDialog *>(dialog))
+        return save->ChosenFile();
     const QStringList files = dialog->selectedFiles();
     return files.isEmpty() ? QString() : files.first();
 }
@@ -157,7 +179,8 @@ QString TfmMain::GetOpenPresetFileName() { return askFileName(m_odOpenPreset); }
 
 QString TfmMain::GetSavePresetFileName()
 {
-    m_sdSavePreset->selectFile(QString());
+    // Each preset save starts from an empty name; the unit save offers the last.
+    static_cast<SaveFileDialog *>(m_sdSavePreset)->ClearFileName();
     return askFileName(m_sdSavePreset);
 }
 

@@ -141,6 +141,10 @@ TEST(PresetFileTest, RefusedFilesStoreAndSendNothing)
         {"limiter knee 13", withWord(LimitOffset(2) + 4, 13)},
         {"compressor release 8", withWord(CompOffset(2) + 4, 8)},
         {"routing bit 2", withWord(MatrixOffset(2), 4)},
+        // A link mask names channels of its own kind only.
+        {"input link mask 0xFFFF", withWord(LinkMaskOffset(1), 0xFFFF)},
+        {"input link mask bit 2", withWord(LinkMaskOffset(0), 4)},
+        {"output link mask bit 4", withWord(LinkMaskOffset(3), 16)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,6 +166,50 @@ TEST(PresetFileTest, RefusedFilesStoreAndSendNothing)
     anyEnd[727] = 0;
     WriteAll(dir.filePath("end.prs"), anyEnd);
     EXPECT_TRUE(OpenPresetFile(dir.filePath("end.prs"), model).Ok());
+}
+
+// A file this editor writes always opens again: a scene with a step outside
+// its range (as a processor may hold) is not written, and the message names
+// the step; a scene at the edges of every range is written and reopens.
+TEST(PresetFileTest, AStepOutOfRangeIsNotSavedAndIsNamed)
+{
+    const struct {
+        int offset;
+        std::uint16_t value;
+        const char* named;  // empty: in range, saved
+    } cases[] = {
+        {GateOffset(0) + 4, 5, "InA gate hold 5 (9..998)"},
+        {CompOffset(3), 16, "Out2 compressor ratio 16 (0..15)"},
+        {PeqBandOffset(1, 2), 241, "InB PEQ band 3 gain 241 (0..240)"},
+        {GeqBandOffset(1, 30), 241, "InB GEQ band 31 gain 241 (0..240)"},
+        {LinkMaskOffset(0), 0xFFFF, "InA link mask 65535 (0..3)"},
+        {LinkMaskOffset(5), 16, "Out4 link mask 16 (0..15)"},
+        {LinkMaskOffset(1), 3, ""},
+        {LinkMaskOffset(2), 15, ""},
+        {GateOffset(0) + 4, 9, ""},
+        {CompOffset(3), 15, ""},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        ParameterImage image = DefaultImage;
+        image.SetWord(c.offset, c.value);
+        LUnitControl scene;
+        scene.SetImage(image);
+        const QString path = dir.filePath("scene.prs");
+        QFile::remove(path);
+        const FileResult saved = SavePresetFile(path, scene);
+        EXPECT_EQ(saved.Detail, QString::fromLatin1(c.named));
+        if (*c.named) {
+            EXPECT_EQ(saved.ErrorKey, KeyErrorSave);
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        ASSERT_TRUE(saved.Ok());
+        LUnitControl reopened;
+        ASSERT_TRUE(OpenPresetFile(path, reopened).Ok());
+        EXPECT_EQ(reopened.GetImage().Word(c.offset), c.value);
+    }
 }
 
 TEST(PresetFileTest, LoadSendsEveryParameterInOrder)

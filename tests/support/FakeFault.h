@@ -19,6 +19,7 @@ namespace marlo {
 struct FakeFault {
     // Listed in the order in which they act on one reply.
     enum class Action {
+        ReplyCode,       // reply carries command code `newCode` (payload and source kept)
         ReplacePayload,  // reply payload replaced by `bytes` (code and source kept)
         PayloadSize,     // reply payload cut or padded to `size` bytes
         ForeignSource,   // reply carries source `sourceId` (check byte kept right)
@@ -44,6 +45,7 @@ struct FakeFault {
     int byteIndex = 0;
     std::uint8_t mask = 0xFF;
     std::uint8_t sourceId = 0;
+    std::uint8_t newCode = 0;
     int size = 0;
     int splitAt = 3;
     int pauseMs = 50;
@@ -70,6 +72,13 @@ struct FakeFault {
     {
         FakeFault f = make(Action::ForeignSource);
         f.sourceId = id;
+        return f;
+    }
+    // Another reply than the one the request asks for.
+    static FakeFault replyCode(std::uint8_t code)
+    {
+        FakeFault f = make(Action::ReplyCode);
+        f.newCode = code;
         return f;
     }
     // E.g. a block number of 15, a name index of 20, NaN levels.

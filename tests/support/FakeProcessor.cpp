@@ -578,6 +578,10 @@ void FakeProcessor::handle(const ReceivedFrame& request)
     const FakeFault* closeBy = nullptr;
     for (const FakeFault& f : std::as_const(fired)) {
         switch (f.action) {
+        case FakeFault::Action::ReplyCode:
+            if (!reply.isEmpty())
+                reply = frame(f.newCode, LCmd(reply, FrameMode::Framed).GetPayload());
+            break;
         case FakeFault::Action::ReplacePayload:
         case FakeFault::Action::PayloadSize:
             if (!reply.isEmpty()) {

@@ -223,6 +223,7 @@ TEST(FakeProcessor, InjectedFaultsShapeTheReply)
         {"LEN 0 ahead", FakeFault::lenZero().nth(2), hex("100201000012100313") + ack, false},
         {"payload padded", FakeFault::payloadSize(2).nth(2), hex("100201000301A5A5100302"), false},
         {"payload replaced", FakeFault::replacePayload(hex("0F")).nth(2), hex("1002010002010F10030C"), false},
+        {"code replaced", FakeFault::replyCode(0x2C).nth(2), hex("10020100012C10032D"), false},
         {"duplicate", FakeFault::duplicate().nth(2), ack + ack, false},
         {"close after 4 bytes", FakeFault::closeConnection(4).nth(2), ack.left(4), true},
         {"code filter misses", FakeFault::drop().onCode(CmdIdentify), ack, false},

@@ -10,7 +10,10 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +25,8 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace marlo;
 
@@ -146,6 +151,41 @@ TEST_F(MainWindowFixture, ClosingAsksFirstAndOnlyOkEndsTheProgram)
     EXPECT_EQ(quit.count(), 1);
 }
 
+// A dialog without an edit field takes Enter as its OK.
+TEST_F(MainWindowFixture, EnterPressesOkInDialogsWithoutAnEditField)
+{
+    QSignalSpy quit(&window, &TfmMain::quitRequested);
+    window.show();
+    struct Case
+    {
+        const char *name;
+        std::function<QDialog *()> open;
+        std::function<bool()> okPressed;
+    };
+    const Case cases[] = {
+        {"fmInformation",
+         [&] {
+             window.fmInformation()->show();
+             return window.fmInformation();
+         },
+         [&] { return window.fmInformation()->result() == QDialog::Accepted; }},
+        {"fmExit",
+         [&] {
+             window.close();
+             return window.fmExit();
+         },
+         [&] { return quit.count() == 1; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog *dialog = c.open();
+        ASSERT_TRUE(dialog->isVisible());
+        QTest::keyClick(dialog, Qt::Key_Return);
+        EXPECT_TRUE(c.okPressed());
+        EXPECT_FALSE(dialog->isVisible());
+    }
+}
+
 TEST_F(MainWindowFixture, TheExitCommandShowsTheSameDialogModally)
 {
     runner.script("fmExit", [](QDialog &dialog) {
@@ -205,6 +245,7 @@ TEST_F(MainWindowFixture, FileDialogsAskForTheirKindOfFileAndCancelGivesNothing)
         {"sdSaveUnit", &TfmMain::GetSaveUnitFileName, "*.unt", QFileDialog::AcceptSave},
     };
     QTemporaryDir folder;
+    runner.script("overwriteQuestion", [](QDialog &) { return int(QMessageBox::Yes); });
     for (const Case &c : cases) {
         SCOPED_TRACE(c.dialog);
         const QString chosen = folder.filePath(QStringLiteral("chosen") + QString::fromLatin1(c.filter + 1));
@@ -213,14 +254,134 @@ TEST_F(MainWindowFixture, FileDialogsAskForTheirKindOfFileAndCancelGivesNothing)
             auto &files = static_cast<QFileDialog &>(dialog);
             EXPECT_EQ(files.nameFilters(), QStringList{c.filter});
             EXPECT_EQ(files.acceptMode(), c.mode);
-            // Saving over a file asks first.
-            EXPECT_FALSE(files.testOption(QFileDialog::DontConfirmOverwrite));
             files.selectFile(chosen);
-            return int(QDialog::Accepted);
+            dialog.accept();
+            return dialog.result();
         });
+        runner.shown.clear();
         EXPECT_EQ((window.*c.ask)(), chosen);
+        // Saving over a file asks first; opening one does not.
+        EXPECT_EQ(runner.shown.size(), c.mode == QFileDialog::AcceptSave ? 2 : 1);
         runner.script(c.dialog, [](QDialog &) { return int(QDialog::Rejected); });
         EXPECT_EQ((window.*c.ask)(), QString());
+    }
+}
+
+// The overwrite question names the file that is written. Qt takes a name
+// with a point ("live.show") as it stands, while the file written gets the
+// extension: the question must be about "live.show.prs".
+TEST_F(MainWindowFixture, SavingOverAFileAsksAboutTheFileThatIsWritten)
+{
+    struct Case
+    {
+        const char *dialog;
+        QString (TfmMain::*ask)();
+        const char *extension;
+        int answer;
+    };
+    const Case cases[] = {
+        {"sdSavePreset", &TfmMain::GetSavePresetFileName, ".prs", QMessageBox::No},
+        {"sdSavePreset", &TfmMain::GetSavePresetFileName, ".prs", QMessageBox::Yes},
+        {"sdSaveUnit", &TfmMain::GetSaveUnitFileName, ".unt", QMessageBox::No},
+        {"sdSaveUnit", &TfmMain::GetSaveUnitFileName, ".unt", QMessageBox::Yes},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + (c.answer == QMessageBox::Yes ? " yes" : " no"));
+        QTemporaryDir folder;
+        const QString written = folder.filePath(QStringLiteral("live.show") + QString::fromLatin1(c.extension));
+        for (const char *typed : {"live.show", "new.show"}) {
+            runner.script(c.dialog, [&](QDialog &dialog) {
+                static_cast<QFileDialog &>(dialog).selectFile(folder.filePath(QString::fromLatin1(typed)));
+                dialog.accept();
+                return dialog.result();
+            });
+            runner.script("overwriteQuestion", [&](QDialog &) { return c.answer; });
+            runner.shown.clear();
+            QFile(written).open(QIODevice::WriteOnly);
+            const QString chosen = (window.*c.ask)();
+            if (QLatin1String(typed) == QLatin1String("new.show")) {
+                // A name no file has yet is taken without a question.
+                EXPECT_EQ(chosen, folder.filePath(QStringLiteral("new.show") + QString::fromLatin1(c.extension)));
+                EXPECT_EQ(runner.shown, QStringList{c.dialog});
+                continue;
+            }
+            EXPECT_EQ(runner.shown, QStringList({c.dialog, QStringLiteral("box:live.show") + QString::fromLatin1(c.extension)
+                                                               + QStringLiteral(" already exists.\nDo you want to replace it?")}));
+            EXPECT_EQ(chosen, c.answer == QMessageBox::Yes ? written : QString());
+        }
+    }
+}
+
+// Saving a preset over a file of another content: the file survives unless
+// the user confirms.
+TEST_F(MainWindowFixture, AnExistingPresetFileSurvivesUnlessTheUserConfirms)
+{
+    for (int answer : {int(QMessageBox::No), int(QMessageBox::Yes)}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "confirmed" : "declined");
+        QTemporaryDir folder;
+        const QString existing = folder.filePath("live.show.prs");
+        {
+            QFile file(existing);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("another show");
+        }
+        runner.script("sdSavePreset", [&](QDialog &dialog) {
+            static_cast<QFileDialog &>(dialog).selectFile(folder.filePath("live.show"));
+            dialog.accept();
+            return dialog.result();
+        });
+        runner.script("overwriteQuestion", [&](QDialog &) { return answer; });
+        window.menuItem("Save")->trigger();
+        QCoreApplication::processEvents();
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (answer == QMessageBox::Yes) {
+            EXPECT_EQ(bytes.size(), 728);
+            EXPECT_TRUE(bytes.startsWith("****MarloV020***"));
+        } else {
+            EXPECT_EQ(bytes, "another show");
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"live.show.prs"});
+    }
+}
+
+// The preset save dialog opens with an empty name every time, so what the
+// user types is the whole name; the unit save dialog offers the name chosen
+// last.
+TEST_F(MainWindowFixture, ThePresetSaveDialogOpensEmptyTheUnitSaveWithTheLastName)
+{
+    struct Case
+    {
+        const char *dialog;
+        QString (TfmMain::*ask)();
+        const char *offered;
+        const char *extension;
+    };
+    const Case cases[] = {
+        {"sdSavePreset", &TfmMain::GetSavePresetFileName, "", ".prs"},
+        {"sdSaveUnit", &TfmMain::GetSaveUnitFileName, "first", ".unt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dialog);
+        QTemporaryDir folder;
+        runner.script(c.dialog, [&](QDialog &dialog) {
+            static_cast<QFileDialog &>(dialog).selectFile(folder.filePath("first"));
+            dialog.accept();
+            return dialog.result();
+        });
+        ASSERT_FALSE((window.*c.ask)().isEmpty());
+        QString offered;
+        runner.script(c.dialog, [&](QDialog &dialog) {
+            auto *name = dialog.findChild<QLineEdit *>("fileNameEdit");
+            offered = name->text();
+            name->setText("second");
+            dialog.accept();
+            return dialog.result();
+        });
+        const QString chosen = (window.*c.ask)();
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(chosen, folder.filePath(QStringLiteral("second") + QString::fromLatin1(c.extension)));
     }
 }
 

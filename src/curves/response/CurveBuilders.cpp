@@ -14,7 +14,13 @@ namespace marlo {
 
 namespace {
 constexpr int kMarkerBand = 1;
-constexpr int kHighestFreqStep = 300;
+
+// A band gain beyond its range, from a file or a processor, is drawn at the
+// limit: a huge gain would turn the band into a comb of +/-1000 dB spikes.
+double GainInRange(double decibels)
+{
+    return std::clamp(decibels, StepToGain(0), StepToGain(HighestGainStep));
+}
 } // namespace
 
 CurveBuilders::CurveBuilders(std::span<Plot* const> plots, BandTableLookup bands, CrossoverLookup crossovers,
@@ -47,7 +53,7 @@ void CurveBuilders::UpdatePeqCurve(int k)
     const int count = std::clamp(table->GetChannelNumber(), 0, Plot::BandBlockCount);
     for (int r = 0; r < count; ++r) {
         const double freq = table->GetFreqValue(r);
-        const double gain = table->GetGainValue(r);
+        const double gain = GainInRange(table->GetGainValue(r));
         const double q = table->GetQValue(r);
         if (table->GetBypassValue(r))
             plot->SetBlock(r, 0.0, freq, q, FilterType::Flat);
@@ -65,7 +71,8 @@ void CurveBuilders::UpdateGeqCurve(int k)
         return;
     const int input = k - FirstGeqPlot;
     for (int i = 0; i < GeqBands; ++i)
-        plot->SetBlock(i, StepToGain(geq_(input, i)), GeqFrequencies[i], GeqBandQ, FilterType::Peak);
+        plot->SetBlock(i, StepToGain(std::clamp(geq_(input, i), 0, HighestGainStep)), GeqFrequencies[i], GeqBandQ,
+                       FilterType::Peak);
     plot->DrawComposite(k);
     if (plot->Draw())
         plot->Draw()->UpdateCurvePage();
@@ -82,7 +89,7 @@ void CurveBuilders::UpdateCrossover(int k, bool isHighPass)
     const Crossover x = crossovers_(k);
     // A stored step beyond the frequency grid would overflow to an infinite
     // cut-off; the grid's top step is the highest the processor can use.
-    const int step = std::clamp<int>(isHighPass ? x.HighPassFreq : x.LowPassFreq, 0, kHighestFreqStep);
+    const int step = std::clamp<int>(isHighPass ? x.HighPassFreq : x.LowPassFreq, 0, HighestFrequencyStep);
     const float cutoff = static_cast<float>(StepToFrequency(step));
     ComputeCrossoverCurve(isHighPass, isHighPass ? x.HighPassSlope : x.LowPassSlope, cutoff, Plot::HighPassBlock, k);
     plot->DrawComposite(k);

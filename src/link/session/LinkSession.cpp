@@ -26,6 +26,7 @@ LinkSession::LinkSession(LUnitControl& model, LinkSessionUi& ui, LinkFactory& li
     InitTimer(tmProcessShow, ProcessShowMs);
     InitTimer(tmUpload, UploadMs);
     InitTimer(tmTransferWatch, TransferWatchMs);
+    InitTimer(tmHandshakeWatch, TransferWatchMs);
     InitTimer(tmLevelResume, LevelResumeMs);
     InitTimer(tmInLevelDet, LevelPollMs);
     InitTimer(tmDrain, DrainPollMs);
@@ -39,6 +40,7 @@ LinkSession::LinkSession(LUnitControl& model, LinkSessionUi& ui, LinkFactory& li
     connect(&tmUpload, &QTimer::timeout, this, &LinkSession::tmUploadTimer);
     connect(&tmInLevelDet, &QTimer::timeout, this, &LinkSession::tmInLevelDetTimer);
     connect(&tmTransferWatch, &QTimer::timeout, this, &LinkSession::tmTransferWatchTimer);
+    connect(&tmHandshakeWatch, &QTimer::timeout, this, &LinkSession::tmHandshakeWatchTimer);
     connect(&tmLevelResume, &QTimer::timeout, this, [this] {
         tmLevelResume.stop();
         // Only on the connection whose unit file was saved.

@@ -58,8 +58,9 @@ class LinkSession : public QObject, private ConnectScanHost {
     Q_OBJECT
 public:
     static constexpr quint16 NetPort = 9761;
-    // FPostLoadState after a preset file was loaded: the next level reply
-    // closes its progress dialog.
+    // FPostLoadState after a preset file was loaded: the next level reply, or
+    // the reply to the keep-alive queued behind the file's commands, closes
+    // its progress dialog.
     static constexpr int PostLoadPending = 12;
 
     LinkSession(LUnitControl& model, LinkSessionUi& ui, LinkFactory& links, QObject* parent = nullptr);
@@ -102,6 +103,9 @@ public:
     // A request handed to the active link has not been answered yet, or waits in its queue.
     bool IsSendPending() const;
     void SetLinkTimeout(int ms);
+    // The active link's reply time-out as the link has it now (its keep-alive
+    // raises it); the reply time-out of the sequences when there is no link.
+    int ActiveReplyTimeout() const;
     void SetLinkRetryLimit(int limit);
     void SetLinkKeepAliveSuspended(bool suspended);
     void SetExtraResends(int count);  // serial link only (page changes)
@@ -166,6 +170,7 @@ public:
     void tmUploadTimer();
     void tmInLevelDetTimer();
     void tmTransferWatchTimer();
+    void tmHandshakeWatchTimer();
 
     QTimer& StartConnectTimer() { return tmStartConnect; }
     QTimer& DisconnectTimer() { return tmDisconnect; }
@@ -176,11 +181,12 @@ public:
     QTimer& UploadTimer() { return tmUpload; }
     QTimer& LevelTimer() { return tmInLevelDet; }
     QTimer& TransferWatchTimer() { return tmTransferWatch; }
+    QTimer& HandshakeWatchTimer() { return tmHandshakeWatch; }
 
 private:
     // Which multi-step transfer runs; the stall watchdog and the reply
     // handlers use it to tell an expected reply from a late or unasked one.
-    enum class Sequence { None, FullRead, Recall, Store, UnitUpload, UnitDownload, FactoryReset, Resync };
+    enum class Sequence { None, FullRead, Recall, Store, UnitUpload, UnitDownload, FactoryReset, Resync, PresetLoad };
     // The kind of password that the operation lock's submit and result carry.
     static constexpr quint8 OperationLockKind = 0;
 
@@ -193,6 +199,7 @@ private:
 
     // ---- dispatcher (LinkSessionDispatch.cpp) -------------------------------
     bool IsCurrentLink(quint32 serial) const;  // one of the three members, not a retired link
+    bool HasQueuedFrames() const;              // the active link has requests waiting behind the one answered
     void ContinueTransfer();
 
     // ---- links and handshake (LinkSessionConnect.cpp) -----------------------
@@ -205,11 +212,16 @@ private:
     void ClearConnectionFlags();
     bool IsLinkUp() const { return FConnected && HasLink(); }
     void ShowScanDialogLater();  // queued: never from inside a link's report
+    // Ends a connection that can no longer be trusted: the link closed, the
+    // window offline and the scan dialog showing "Link Broken".
+    void DropConnection();
     void ScanEnded() override;
     QStringList SerialPortNames() const override;
     void OnConnectReply();
     void OnIdentifyReply(const QByteArray& payload);
     void OnLockStatusReply(const QByteArray& payload);
+    // Arms the handshake watchdog for the step just taken.
+    void WatchHandshake();
 
     // ---- transfer sequences (LinkSessionTransfers.cpp) ----------------------
     void BeginSequence(Sequence sequence);
@@ -231,6 +243,9 @@ private:
     void SendDownloadBlock(int block);
     void OnDownloadBlockReply(const QByteArray& payload);
     void FinishUnitDownload();
+
+    // ---- preset file load (LinkSessionFiles.cpp) ----------------------------
+    void EndPostLoad();  // the loaded preset has reached the processor
 
     // ---- level polling (LinkSessionLevels.cpp) ------------------------------
     void OnLevelReply(const QByteArray& payload);
@@ -261,7 +276,6 @@ private:
     quint8 FLinkOpening = 0;  // CmdConnect sent, RspConnect not yet received
     quint8 FConnected = 0;    // RspConnect received on the current link
     quint8 FOnline = 0;       // the identify reply named the right model and version
-    int FReplyTimeout = 0;    // the last time-out set through SetLinkTimeout
 
     // ---- transfer state -----------------------------------------------------
     int FTransferState = TransferIdle;
@@ -288,6 +302,7 @@ private:
     QTimer tmUpload;
     QTimer tmInLevelDet;     // level polling, repeating
     QTimer tmTransferWatch;  // stall watchdog of a running sequence
+    QTimer tmHandshakeWatch; // stall watchdog from CmdConnect until the full read starts
     QTimer tmLevelResume;    // polling back on a while after the unit file is saved
     QTimer tmDrain;          // polls the retired links until they are idle
 };

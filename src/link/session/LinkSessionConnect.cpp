@@ -6,6 +6,7 @@
 #include "model/CommandCodes.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -102,6 +103,7 @@ void LinkSession::OpenLink(SessionLink::Kind kind)
     SetLinkRetryLimit(timing.OpenRetryLimit);
     FLinkOpening = 1;
     Send(CmdConnect);
+    WatchHandshake();
 }
 
 void LinkSession::ReleaseLink(std::unique_ptr<SessionLink>& member)
@@ -123,7 +125,7 @@ void LinkSession::RetireLink(std::unique_ptr<SessionLink> link)
     // What is in flight is not written again: after a unit download the
     // processor is restarting and must not get a second reset.
     link->SetRetryLimit(0);
-    const int bound = std::max(FReplyTimeout, RetiredLinkMinMs);
+    const int bound = std::max(link->ReplyTimeout(), RetiredLinkMinMs);
     FClosingLinks.push_back({std::move(link), QDateTime::currentMSecsSinceEpoch() + bound});
     tmDrain.start();
 }
@@ -167,6 +169,7 @@ void LinkSession::CloseLink()
         // would let a later command believe a processor is still there.
         ClearConnectionFlags();
         EndSequence();
+        tmHandshakeWatch.stop();
         tmLockPrompt.stop();
         // Polling promised for after a saved unit file must not start on
         // whatever link comes next.
@@ -192,6 +195,7 @@ void LinkSession::CloseLink()
 
 void LinkSession::CloseAllLinks()
 {
+    tmHandshakeWatch.stop();
     for (auto* member : {&FCommLink, &FUsbLink, &FNetLink})
         ReleaseLink(*member);
     DrainRetiredLinks(true);
@@ -223,11 +227,16 @@ void LinkSession::ScanEnded()
 
 void LinkSession::SetLinkTimeout(int ms)
 {
-    // Kept even with no link: the stall watchdog and a retired link's
-    // deadline are measured in it.
-    FReplyTimeout = ms;
     if (SessionLink* link = ActiveLink())
         link->SetReplyTimeout(ms);
+    // A running sequence now waits by the new time-out.
+    NoteProgress();
+}
+
+int LinkSession::ActiveReplyTimeout() const
+{
+    const SessionLink* link = ActiveLink();
+    return link ? link->ReplyTimeout() : ReplyTimeoutMs;
 }
 
 void LinkSession::SetLinkRetryLimit(int limit)
@@ -266,12 +275,16 @@ void LinkSession::OnLinkStatus(int code, int deviceId, quint32 linkSerial)
         ClearConnectionFlags();
         fmNetwork.SetLinkResult(false);
     }
-    if (FConnected) {
-        CloseLink();
-        FUi.SetScanProgress(0, fmNetwork.StepCount());
-        fmNetwork.ReportLinkBroken();
-        ShowScanDialogLater();
-    }
+    if (FConnected)
+        DropConnection();
+}
+
+void LinkSession::DropConnection()
+{
+    CloseLink();
+    FUi.SetScanProgress(0, fmNetwork.StepCount());
+    fmNetwork.ReportLinkBroken();
+    ShowScanDialogLater();
 }
 
 void LinkSession::ShowScanDialogLater()
@@ -311,6 +324,7 @@ void LinkSession::OnConnectReply()
     SetLinkKeepAliveSuspended(false);
     SetLinkRetryLimit(IdentifyRetryLimit);
     SetLinkTimeout(ReplyTimeoutMs);
+    WatchHandshake();
 }
 
 void LinkSession::OnIdentifyReply(const QByteArray& payload)
@@ -326,15 +340,19 @@ void LinkSession::OnIdentifyReply(const QByteArray& payload)
         // Whatever id the other processor has, the broadcast id reaches it.
         SendCommand(CM_MCS_CMD(BroadcastDeviceId, CmdDisconnect), true);
         SetLinkKeepAliveSuspended(true);
+        tmHandshakeWatch.stop();  // the link closes once the box is dismissed
         FUi.HideScanDialog();
         FConnected = 0;
         // The box waits for the user; the reply handler must not. The
-        // disconnect above has already been handed to the link.
+        // disconnect above has already been handed to the link, which closes
+        // once the user has read why.
         QMetaObject::invokeMethod(
             this,
             [this, failure] {
-                FUi.ShowMessage(failure);
-                tmDisconnect.start();
+                FUi.ShowMessageThen(failure, [session = QPointer<LinkSession>(this)] {
+                    if (session)
+                        session->tmDisconnect.start();
+                });
             },
             Qt::QueuedConnection);
         return;
@@ -353,12 +371,17 @@ void LinkSession::OnIdentifyReply(const QByteArray& payload)
     const SessionLink* link = ActiveLink();
     SetLinkTimeout(PhaseTimingOf(link ? link->GetKind() : SessionLink::Kind::Net).OnlineTimeoutMs);
     Send(CmdLockStatus);
+    WatchHandshake();
 }
 
 void LinkSession::OnLockStatusReply(const QByteArray& payload)
 {
-    if (payload.size() < LockStatusSize)
+    // Only the handshake asks for the lock status. A short reply, like a
+    // missing or a different one, is left to the handshake's watchdog; one
+    // that comes outside the handshake starts nothing.
+    if (payload.size() < LockStatusSize || !tmHandshakeWatch.isActive())
         return;
+    tmHandshakeWatch.stop();
     if (payload[LockEngagedAt] != 0) {
         // The unlock dialog comes a moment later, outside this handler; its
         // accepted password leads to ReadAfterUnlock.
@@ -367,6 +390,34 @@ void LinkSession::OnLockStatusReply(const QByteArray& payload)
         return;
     }
     StartFullRead(true);
+}
+
+// The handshake has no dialog of its own once the scan has found the
+// processor: a reply that never comes right would leave the window on a
+// greyed "OnLine" with nothing to leave it by. Each step has about two reply
+// time-outs of the link; the link's resend fits in, a stalled step does not.
+void LinkSession::WatchHandshake()
+{
+    tmHandshakeWatch.setInterval(StallBoundMs(ActiveReplyTimeout()));
+    tmHandshakeWatch.start();
+}
+
+void LinkSession::tmHandshakeWatchTimer()
+{
+    tmHandshakeWatch.stop();
+    if (!HasLink())
+        return;
+    const bool established = fmNetwork.IsLinkEstablished();
+    // Until the identify reply the scan's step decides, on its own watchdog.
+    if (!established && fmNetwork.WatchDogTimer().isActive()) {
+        WatchHandshake();
+        return;
+    }
+    DropConnection();
+    // Closing an established link gives the link controls back; one that
+    // never got that far was left by the user at the scan dialog.
+    if (!established)
+        FUi.SetLinkControlsEnabled(true);
 }
 
 // ---------------------------------------------------------------------------

@@ -27,6 +27,12 @@ bool LinkSession::IsCurrentLink(quint32 serial) const
     return false;
 }
 
+bool LinkSession::HasQueuedFrames() const
+{
+    const SessionLink* link = ActiveLink();
+    return link && link->QueuedCount() > 0;
+}
+
 void LinkSession::OnDeviceReply(quint32 linkSerial, const QByteArray& frame)
 {
     // A frame of a link already closed (still draining, or delivered late)
@@ -42,6 +48,9 @@ void LinkSession::OnDeviceReply(quint32 linkSerial, const QByteArray& frame)
         return;
     }
     const QByteArray payload = reply.GetPayload();
+    // The file's commands are answered one by one: each answer is a step.
+    if (FSequence == Sequence::PresetLoad)
+        NoteProgress();
     switch (reply.GetCode()) {
     case RspAck:
         ContinueTransfer();
@@ -90,9 +99,8 @@ void LinkSession::OnDeviceReply(quint32 linkSerial, const QByteArray& frame)
         // The commands of a loaded preset file went out ahead of this poll:
         // its answer ends that file's transfer.
         if (FPostLoadState == PostLoadPending) {
-            FPostLoadState = 0;
             Send(CmdKeepAlive, false);
-            FUi.CloseProgress();
+            EndPostLoad();
         }
         break;
     default:
@@ -107,14 +115,13 @@ void LinkSession::ContinueTransfer()
     switch (FTransferState) {
     case TransferRecall:
     case TransferPresetRead:
-        // The recalled preset arrives as the scene; a selected one as a stored preset.
-        NoteProgress();
+        // The recalled preset arrives as the scene; a selected one as a stored
+        // preset. Setting the time-out also notes the step.
         SetLinkTimeout(ReplyTimeoutMs);
         SendByte(FTransferState == TransferRecall ? CmdReadSceneBlock : CmdReadPresetBlock, 0);
         FTransferState = TransferIdle;
         break;
     case TransferStore:
-        NoteProgress();
         SetLinkTimeout(PresetMemoryTimeoutMs);
         SendByte(CmdStorePreset, static_cast<quint8>(FCurrentPreset & 0xFF));
         FProgressPosition = 1;
@@ -133,6 +140,12 @@ void LinkSession::ContinueTransfer()
         break;
     case TransferLockPrompt:
         FTransferState = TransferIdle;
+        break;
+    case TransferIdle:
+        // The keep-alive queued behind a loaded preset's commands is the last
+        // request: its acknowledgement comes when nothing is left queued.
+        if (FPostLoadState == PostLoadPending && !HasQueuedFrames())
+            EndPostLoad();
         break;
     case TransferStoreEnd: {
         FUi.SetProgressPosition(FProgressMax);

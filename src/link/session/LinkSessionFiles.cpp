@@ -1,6 +1,7 @@
 #include "LinkSession.h"
 
 #include "LinkSessionUi.h"
+#include "model/CommandCodes.h"
 #include "model/LUnitControl.h"
 #include "model/PresetFile.h"
 #include "model/UnitFile.h"
@@ -13,8 +14,12 @@ void LinkSession::SavePresetFile()
     if (chosen.isEmpty())
         return;
     const FileResult result = ::marlo::SavePresetFile(chosen, FUnitControl);
-    if (!result.Ok())
+    if (result.Ok())
+        return;
+    if (result.Detail.isEmpty())
         FUi.ShowMessage(result.ErrorKey);
+    else
+        FUi.ShowMessageDetail(result.ErrorKey, result.Detail);
 }
 
 void LinkSession::OpenPresetFile()
@@ -33,10 +38,23 @@ void LinkSession::OpenPresetFile()
     // ends that transfer (the dispatcher closes the progress then).
     FPostLoadState = PostLoadPending;
     if (IsLinkUp()) {
+        // Level polling may not run (a handshake that stopped short): the
+        // reply to this keep-alive, queued behind the file's commands, ends
+        // the transfer as well, and the stall watchdog ends one that stops.
+        Send(CmdKeepAlive, true);
+        BeginSequence(Sequence::PresetLoad);
         FUi.SetProgressStatus(QStringLiteral("SID_LOAD_PRESET"));
         FUi.SetProgressPosition(0);
         FUi.ShowProgressModal();
     }
+}
+
+void LinkSession::EndPostLoad()
+{
+    FPostLoadState = 0;
+    if (FSequence == Sequence::PresetLoad)
+        EndSequence();
+    FUi.CloseProgress();
 }
 
 // The end of a unit upload: the presets read are saved as a unit file, then

@@ -43,7 +43,10 @@ void LinkSession::NoteProgress()
 {
     if (FSequence == Sequence::None)
         return;
-    tmTransferWatch.setInterval(StallBoundMs(FReplyTimeout));
+    // The link's own time-out, not the one last set here: its keep-alive
+    // raises it while idle, and a bound shorter than the link's resend would
+    // give up a read that the resend recovers.
+    tmTransferWatch.setInterval(StallBoundMs(ActiveReplyTimeout()));
     tmTransferWatch.start();
 }
 
@@ -59,17 +62,23 @@ void LinkSession::EndSequence()
 // progress dialog that nothing closes.
 void LinkSession::FailTransfer()
 {
-    const bool download = FSequence == Sequence::UnitDownload;
+    const Sequence failed = FSequence;
     EndSequence();
     FTransferState = TransferIdle;
     FPostLoadState = 0;
     FUi.CloseProgress();
     FUi.HideProgress();
-    if (download) {
+    if (failed == Sequence::UnitDownload) {
         FUi.SetProgressStatus(QString());
         FUi.SetMainWindowEnabled(true);
     }
     FUi.SetLinkControlsEnabled(true);
+    if (failed == Sequence::FullRead || failed == Sequence::Recall) {
+        // The scene was not read: online, the window would show and edit an
+        // image that is not the processor's.
+        DropConnection();
+        return;
+    }
     if (FConnected)
         tmInLevelDet.start();
     FUi.ShowMessage(QStringLiteral("SID_LINK_BROKEN"));

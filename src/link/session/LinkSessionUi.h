@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace marlo {
 
 // Everything the link session needs of the main window and its dialogs.
@@ -34,6 +36,20 @@ public:
     // ---- message box (fmInformation) ----------------------------------------
     // Shows the text of `key` modally.
     virtual void ShowMessage(const QString& key) = 0;
+    // The same with `detail` (finished text) on a line of its own under it:
+    // what the key alone does not say, such as which value is out of range.
+    virtual void ShowMessageDetail(const QString& key, const QString& detail)
+    {
+        Q_UNUSED(detail);
+        ShowMessage(key);
+    }
+    // The same, then runs `dismissed` once the user has closed the box; what
+    // must wait for the user (closing the link after a wrong unit) goes there.
+    virtual void ShowMessageThen(const QString& key, std::function<void()> dismissed)
+    {
+        ShowMessage(key);
+        dismissed();
+    }
 
     // ---- progress dialog (fmProcess) ----------------------------------------
     virtual void SetProgressStatus(const QString& key) = 0;  // status bar; empty key clears it

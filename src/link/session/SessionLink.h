@@ -26,6 +26,9 @@ public:
     virtual void Close() = 0;
     virtual void SendFrame(const QByteArray& frame, bool noCoalesce) = 0;
     virtual void SetReplyTimeout(int ms) = 0;
+    // The time-out the link waits for a reply with now: its own keep-alive
+    // may have raised it since the session last set it.
+    virtual int ReplyTimeout() const = 0;
     virtual void SetRetryLimit(int limit) = 0;
     virtual void SetKeepAliveSuspended(bool suspended) = 0;
     virtual void SetKeepAliveId(int id) = 0;
@@ -33,6 +36,9 @@ public:
     // Nothing in flight and nothing queued: every frame handed over has left
     // and been answered (or given up).
     virtual bool IsIdle() const = 0;
+    // Frames handed over that wait behind the one in flight; while a reply
+    // is handled, the frames that follow the request it answers.
+    virtual int QueuedCount() const = 0;
 };
 
 // Makes the links and answers what the session asks of the machine: which

@@ -21,6 +21,7 @@ public:
     void Close() override { FProc->Close(); }
     void SendFrame(const QByteArray& frame, bool noCoalesce) override { FProc->SendFrame(frame, noCoalesce); }
     void SetReplyTimeout(int ms) override { FProc->SetReplyTimeout(ms); }
+    int ReplyTimeout() const override { return FProc->GetReplyTimeout(); }
     void SetRetryLimit(int limit) override { FProc->SetRetryLimit(limit); }
     void SetKeepAliveSuspended(bool suspended) override { FProc->SetKeepAliveSuspended(suspended); }
     void SetKeepAliveId(int id) override { FProc->SetKeepAliveId(id); }
@@ -29,6 +30,7 @@ public:
         if (auto* serial = dynamic_cast<LCommProc*>(FProc.get()))
             serial->SetExtraResends(count);
     }
+    int QueuedCount() const override { return FProc->QueuedCount(); }
     bool IsIdle() const override { return !FProc->IsOpen() || (!FProc->IsBusy() && FProc->QueuedCount() == 0); }
 
 private:

@@ -391,6 +391,48 @@ TEST(CurveBuilders, GeqCurve)
         EXPECT_TRUE(c.calls.empty());
 }
 
+// A gain beyond its range (a file's or a processor's) is drawn at the limit,
+// never as a band of hundreds of dB.
+TEST(CurveBuilders, GainsBeyondTheirRangeAreDrawnAtTheLimit)
+{
+    struct Case {
+        const char* name;
+        bool peq;
+        double stored;  // PEQ: dB in the band table; GEQ: the step
+        double limit;
+    };
+    const Case cases[] = {
+        {"GEQ step 241", false, 241, 240},
+        {"GEQ step 65535", false, 65535, 240},
+        {"PEQ +1000 dB", true, 1000.0, 12.0},
+        {"PEQ -1000 dB", true, -1000.0, -12.0},
+    };
+    const auto draw = [](bool peq, double value) {
+        auto w = std::make_unique<Window>();
+        if (peq) {
+            w->tables[1].bands.assign(8, {1000, 0, 1.0, 0, false});
+            w->tables[1].bands[0].gain = value;
+            w->builders.UpdatePeqCurve(1);
+        } else {
+            w->geq[0][17] = static_cast<int>(value);
+            w->builders.UpdateGeqCurve(8);
+        }
+        return w;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto odd = draw(c.peq, c.stored);
+        const auto top = draw(c.peq, c.limit);
+        const int k = c.peq ? 1 : 8;
+        const int band = c.peq ? 0 : 17;
+        EXPECT_EQ(odd->plots[k]->Block(band).Gain, top->plots[k]->Block(band).Gain);
+        EXPECT_EQ(odd->canvases[k].curves.at(Plot::TotalBlock).y, top->canvases[k].curves.at(Plot::TotalBlock).y);
+        if (c.peq) {
+            EXPECT_EQ(odd->canvases[k].markers.at(0).y, c.limit);
+        }
+    }
+}
+
 TEST(CurveBuilders, CrossoverCurvesFromTheStoredRecord)
 {
     Window w;

@@ -90,6 +90,7 @@ public:
         replyTimeout = ms;
         FLog.events << QString("timeout %1 %2").arg(KindName(FKind)).arg(ms);
     }
+    int ReplyTimeout() const override { return replyTimeout; }
     void SetRetryLimit(int n) override
     {
         retryLimit = n;
@@ -99,6 +100,8 @@ public:
     void SetKeepAliveId(int id) override { keepAliveId = id; }
     void SetExtraResends(int n) override { extraResends = n; }
     bool IsIdle() const override { return pending.empty() || forceIdle; }
+    // The request being answered has already left `pending` (AnswerOne).
+    int QueuedCount() const override { return static_cast<int>(pending.size()); }
 
     bool isOpen() const { return FOpen; }
 

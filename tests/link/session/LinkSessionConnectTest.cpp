@@ -91,6 +91,10 @@ TEST(LinkSessionConnectTest, AWrongUnitIsReleasedAndNamedAfterTheHandlerReturns)
         EXPECT_EQ(rig.ui.Count("ShowMessage"), 0);
         QCoreApplication::processEvents();
         EXPECT_TRUE(rig.ui.calls.contains("ShowMessage " + c.key));
+        // The link stays while the user reads why; it closes after the box.
+        EXPECT_FALSE(rig.session.DisconnectTimer().isActive());
+        EXPECT_TRUE(link->isOpen());
+        rig.ui.DismissMessages();
         ASSERT_TRUE(rig.session.DisconnectTimer().isActive());
         link->pending.clear();
         rig.session.tmDisconnectTimer();
@@ -190,6 +194,75 @@ TEST(LinkSessionConnectTest, ALockedProcessorPromptsThenReadsAfterTheAcceptedPas
     EXPECT_EQ(sent.size(), 3 + 37);  // the full read, then its keep-alive
     EXPECT_EQ(sent.last(), "12");
     EXPECT_TRUE(rig.session.IsLevelPolling());
+}
+
+// A handshake that stops short of the full read must not leave the window on
+// a greyed "OnLine" with nothing to leave it by: its watchdog, about two
+// reply time-outs of the link after the last step, closes the link, says
+// "Link Broken" and gives the link controls back.
+TEST(LinkSessionConnectTest, AStalledHandshakeClosesTheLinkAndGivesTheControlsBack)
+{
+    struct Case {
+        const char* name;
+        int answered;        // requests of the handshake answered: connect, identify
+        QByteArray instead;  // what comes for the next one (nothing: no reply)
+        int bound;
+        bool established;    // the identify reply had come
+    };
+    const QList<Case> cases = {
+        {"short lock status", 2, ReplyFrame(1, RspLockStatus, QByteArray(5, '\0')), 2 * 1000 + 500, true},
+        {"acknowledgement instead of the lock status", 2, ReplyFrame(1, RspAck), 2 * 1000 + 500, true},
+        {"lock status unanswered", 2, {}, 2 * 1000 + 500, true},
+        {"identify unanswered, scan left", 1, {}, 2 * 5000 + 500, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionRig rig;
+        rig.session.OpenNetLink();
+        for (int i = 0; i < c.answered; ++i)
+            rig.AnswerOne();
+        FakeLink* link = rig.Active();
+        link->pending.clear();
+        if (!c.instead.isEmpty())
+            rig.session.OnDeviceReply(link->Serial(), c.instead);
+        EXPECT_EQ(rig.session.IsOnline(), c.established);
+        EXPECT_FALSE(rig.session.IsTransferRunning());
+        ASSERT_TRUE(rig.session.HandshakeWatchTimer().isActive());
+        EXPECT_EQ(rig.session.HandshakeWatchTimer().interval(), c.bound);
+        const auto sent = rig.links.log.sent.size();
+        rig.session.tmHandshakeWatchTimer();
+        EXPECT_FALSE(rig.session.HasLink());
+        EXPECT_FALSE(rig.session.IsConnected());
+        EXPECT_FALSE(rig.session.IsOnline());
+        EXPECT_EQ(rig.ui.Matching("SetLinkControlsEnabled").value(rig.ui.Count("SetLinkControlsEnabled") - 1),
+                  "SetLinkControlsEnabled 1");
+        // An established link says goodbye; a half-open one has nobody to tell.
+        EXPECT_EQ(rig.links.log.sent.size() - sent, c.established ? 1 : 0);
+        EXPECT_TRUE(rig.session.Scan().LinkBrokenTimer().isActive());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(rig.ui.scanVisible);
+    }
+}
+
+// Until the identify reply the scan's step owns the link: its own watchdog
+// ends the step, and the handshake's waits for it.
+TEST(LinkSessionConnectTest, TheScanStepDecidesOnALinkNotYetIdentified)
+{
+    SessionRig rig;
+    rig.ui.scanVisible = true;
+    rig.session.Scan().btnOKClick();
+    rig.session.Scan().tmRunNetConnectTimer();
+    ASSERT_TRUE(rig.session.IsLinkOpening());
+    rig.Active()->pending.clear();  // the connect request goes unanswered
+    rig.session.tmHandshakeWatchTimer();
+    EXPECT_TRUE(rig.session.HasLink());
+    EXPECT_TRUE(rig.session.HandshakeWatchTimer().isActive());
+    EXPECT_TRUE(rig.ui.scanVisible);
+    rig.session.Scan().tmWatchDogTimer();
+    rig.session.Scan().tmConnectTimer();
+    EXPECT_FALSE(rig.session.HasLink());
+    EXPECT_FALSE(rig.session.HandshakeWatchTimer().isActive());
+    EXPECT_EQ(rig.ui.scanText, "SID_NO_DEVICE");
 }
 
 TEST(LinkSessionConnectTest, CloseDuringAScanSendsNothingAndKeepsTheWindowAsItIs)

@@ -1,10 +1,12 @@
 #include "SessionRig.h"
 
 #include "model/CommandCodes.h"
+#include "model/ParameterImage.h"
 #include "model/UnitFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace marlo::test {
@@ -253,22 +255,116 @@ TEST(LinkSessionFileTest, PresetFileOpenSendsEveryParameterWhenOnline)
     const auto from = rig.links.log.sent.size();
     rig.session.OpenPresetFile();
     const QList<SentFrame> sent = rig.links.log.sent.mid(from);
-    ASSERT_EQ(sent.size(), 185);
+    // The file's 185 commands, then the keep-alive whose reply marks their end.
+    ASSERT_EQ(sent.size(), 185 + 1);
     EXPECT_EQ(sent.first().code, CmdPresetName);
     for (int i = 185 - 36; i < 185; ++i)
         EXPECT_EQ(sent[i].code, CmdPeq);
+    EXPECT_EQ(sent.last().code, CmdKeepAlive);
     for (const SentFrame& s : sent)
         EXPECT_TRUE(s.noCoalesce);
     EXPECT_EQ(rig.ui.progressStatus, "SID_LOAD_PRESET");
     EXPECT_EQ(rig.ui.progressPosition, 0);
     EXPECT_TRUE(rig.ui.progressModal);
     rig.Pump();
-    // The next level reply ends the transfer.
-    rig.session.tmInLevelDetTimer();
-    rig.Pump();
     EXPECT_EQ(rig.session.GetPostLoadState(), 0);
     EXPECT_FALSE(rig.ui.progressVisible);
-    EXPECT_EQ(rig.SentCodes().mid(rig.SentCodes().size() - 2), QStringList({"40", "12"}));
+    EXPECT_FALSE(rig.session.IsTransferRunning());
+}
+
+// The progress dialog of a loaded preset always ends: on the reply to the
+// keep-alive behind the file's commands, on a level reply, or by the stall
+// watchdog when nothing answers.
+TEST(LinkSessionFileTest, ALoadedPresetsProgressEndsWhateverTheProcessorAnswers)
+{
+    enum class End { KeepAlive, LevelReply, Watchdog };
+    struct Case {
+        const char* name;
+        std::function<void(SessionRig&)> processor;
+        End end;
+    };
+    const QList<Case> cases = {
+        {"every request answered", [](SessionRig&) {}, End::KeepAlive},
+        // An acknowledgement of a command is not the keep-alive's.
+        {"commands acknowledged too", [](SessionRig& rig) { rig.fake.setPlainReply(FakeProcessor::PlainReply::Ack); },
+         End::KeepAlive},
+        {"keep-alive unanswered", [](SessionRig& rig) { rig.fake.setSilent(CmdKeepAlive, true); }, End::LevelReply},
+        {"nothing answered", [](SessionRig& rig) { rig.Active()->pending.clear(); }, End::Watchdog},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionRig rig;
+        rig.ui.savePresetName = dir.filePath("scene");
+        rig.session.SavePresetFile();
+        rig.ui.openPresetName = dir.filePath("scene.prs");
+        rig.Connect();
+        rig.session.StopLevelPolling();  // as in a handshake that stopped short
+        rig.session.OpenPresetFile();
+        ASSERT_TRUE(rig.ui.progressModal);
+        c.processor(rig);
+        for (int i = 0; i < 185; ++i)
+            rig.AnswerOne();
+        EXPECT_EQ(rig.session.GetPostLoadState(), 12);  // the commands alone do not end it
+        rig.Pump();
+        if (c.end == End::LevelReply) {
+            EXPECT_EQ(rig.session.GetPostLoadState(), 12);
+            rig.session.tmInLevelDetTimer();
+            rig.Pump();
+            EXPECT_EQ(rig.SentCodes().mid(rig.SentCodes().size() - 2), QStringList({"40", "12"}));
+        }
+        if (c.end == End::Watchdog) {
+            ASSERT_TRUE(rig.session.TransferWatchTimer().isActive());
+            rig.session.tmTransferWatchTimer();
+            EXPECT_EQ(rig.ui.calls.last(), "ShowMessage SID_LINK_BROKEN");
+        }
+        EXPECT_EQ(rig.session.GetPostLoadState(), 0);
+        EXPECT_FALSE(rig.ui.progressVisible);
+        EXPECT_FALSE(rig.session.IsTransferRunning());
+        EXPECT_TRUE(rig.session.IsOnline());
+    }
+}
+
+// A processor's scene may hold a step that this editor's files do not allow
+// (a gate hold below 9, a ratio index of 16). Saving it says which step, and
+// writes nothing the editor could not open again; once the steps are in
+// range the file is written and reopens.
+TEST(LinkSessionFileTest, AProcessorSceneOutOfRangeIsSavedOnlyOnceInRange)
+{
+    SessionRig rig;
+    ParameterImage scene = DefaultImage;
+    scene.SetWord(GateOffset(0) + 4, 5);
+    scene.SetWord(CompOffset(3), 16);
+    rig.fake.setSceneImage(QByteArray(reinterpret_cast<const char*>(scene.Bytes.data()), ImageSize));
+    rig.Connect();
+    ASSERT_EQ(rig.model.GetGate(0).Hold, 5);
+
+    QTemporaryDir dir;
+    rig.ui.savePresetName = dir.filePath("live");
+    const QString path = dir.filePath("live.prs");
+    const QStringList named = {"InA gate hold 5 (9..998)", "Out2 compressor ratio 16 (0..15)"};
+    for (const QString& step : named) {
+        rig.session.SavePresetFile();
+        EXPECT_EQ(rig.ui.calls.last(), "ShowMessage SID_INFO_ERROR_SAVE | " + step);
+        EXPECT_FALSE(QFile::exists(path));
+        if (step.startsWith("InA")) {
+            GateParams gate = rig.model.GetGate(0);
+            gate.Hold = 9;
+            rig.model.SetGate(0, gate);
+        } else {
+            CompParams comp = rig.model.GetComp(3);
+            comp.Ratio = 15;
+            rig.model.SetComp(3, comp);
+        }
+    }
+    const auto calls = rig.ui.calls.size();
+    rig.session.SavePresetFile();
+    ASSERT_EQ(ReadAll(path).size(), 728);
+    rig.ui.openPresetName = path;
+    rig.session.OpenPresetFile();
+    EXPECT_TRUE(rig.ui.calls.mid(calls).filter("ShowMessage").isEmpty());
+    EXPECT_EQ(rig.model.GetGate(0).Hold, 9);
+    EXPECT_EQ(rig.model.GetComp(3).Ratio, 15);
 }
 
 TEST(LinkSessionFileTest, ARefusedPresetFileChangesNothing)

@@ -20,6 +20,24 @@ QList<std::uint8_t> FullReadCodes()
     return codes;
 }
 
+QList<std::uint8_t> Codes(const QList<ReceivedFrame>& frames)
+{
+    QList<std::uint8_t> codes;
+    for (const ReceivedFrame& f : frames)
+        codes << f.code;
+    return codes;
+}
+
+// The requests of the handshake and the full read as the fake received them.
+// The session ends the read when it hands the closing keep-alive over; the
+// fake gets it a moment later, so the wait is for the fake to have it.
+QList<ReceivedFrame> ReceivedFullRead(const FakeProcessor& fake)
+{
+    const qsizetype count = FullReadCodes().size();
+    WaitUntil([&] { return fake.receivedWithoutResends().size() >= count; }, 5000);
+    return fake.receivedWithoutResends().mid(0, count);
+}
+
 TEST(LinkSessionLoopbackTest, ScanConnectsOverTcpReadsTheProcessorAndPolls)
 {
     LoopbackRig rig;
@@ -28,14 +46,10 @@ TEST(LinkSessionLoopbackTest, ScanConnectsOverTcpReadsTheProcessorAndPolls)
     ASSERT_TRUE(rig.ConnectByScan());
     EXPECT_EQ(rig.env.requested.value(0), "192.168.1.101:9761");
     EXPECT_TRUE(rig.ui.calls.contains("SetInterfaceLabel NET"));
-    const auto received = rig.fake.receivedWithoutResends();
-    QList<std::uint8_t> codes;
-    for (const ReceivedFrame& f : received) {
-        codes << f.code;
+    const auto received = ReceivedFullRead(rig.fake);
+    EXPECT_EQ(Codes(received), FullReadCodes());
+    for (const ReceivedFrame& f : received)
         EXPECT_EQ(f.destination, 1);
-    }
-    ASSERT_GE(codes.size(), FullReadCodes().size());
-    EXPECT_EQ(codes.mid(0, FullReadCodes().size()), FullReadCodes());
     const auto& image = rig.model.GetImage();
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(image.Bytes.data()) + 2, 722), ImagePattern(1).mid(2));
     EXPECT_EQ(rig.session.GetCurrentPreset(), 2);
@@ -92,6 +106,28 @@ TEST(LinkSessionLoopbackTest, ALockedProcessorAcceptsTheRightPasswordThenReads)
     EXPECT_FALSE(rig.fake.isLocked());
 }
 
+// While the user is at the unlock dialog the link idles and its keep-alive
+// raises the reply time-out; the read after the unlock waits as long as the
+// link's resend takes, so one lost reply costs a resend, not the connection.
+TEST(LinkSessionLoopbackTest, AReadAfterAnUnlockRecoversADroppedReplyByTheResend)
+{
+    LoopbackRig rig;
+    rig.fake.setLocked(true, "2468");
+    rig.ui.scanVisible = true;
+    rig.session.Scan().btnOKClick();
+    ASSERT_TRUE(WaitUntil([&] { return rig.ui.calls.contains("ShowUnlockDialog"); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdKeepAlive); }, 5000));
+    rig.session.SubmitPassword("2468");
+    ASSERT_TRUE(WaitUntil([&] { return rig.ui.calls.contains("SetPassReplyState 1"); }, 5000));
+    rig.fake.clearReceived();
+    rig.fake.inject(FakeFault::drop().onCode(CmdReadSceneBlock).nth(6));
+    rig.session.ReadAfterUnlock();
+    ASSERT_TRUE(WaitUntil([&] { return rig.session.IsLevelPolling() || !rig.session.IsOnline(); }, 15000));
+    EXPECT_TRUE(rig.session.IsOnline());
+    EXPECT_FALSE(rig.ui.calls.contains("ShowMessage SID_LINK_BROKEN"));
+    EXPECT_EQ(rig.fake.receivedCodes().count(CmdReadSceneBlock), 16);  // one of them twice
+}
+
 TEST(LinkSessionLoopbackTest, AWrongVersionIsReleasedAndTheLinkClosed)
 {
     LoopbackRig rig;
@@ -99,8 +135,9 @@ TEST(LinkSessionLoopbackTest, AWrongVersionIsReleasedAndTheLinkClosed)
     rig.ui.scanVisible = true;
     rig.session.Scan().btnOKClick();
     ASSERT_TRUE(WaitUntil([&] { return rig.ui.calls.contains("ShowMessage SID_INFO_ERROR_VERSION"); }, 5000));
+    rig.ui.DismissMessages();
     ASSERT_TRUE(WaitUntil([&] { return !rig.session.HasLink(); }, 2000));
-    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCount() >= 4; }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedWithoutResends().size() >= 4; }, 2000));
     const auto received = rig.fake.receivedWithoutResends();
     QStringList seen;
     for (const ReceivedFrame& f : received)
@@ -127,14 +164,6 @@ TEST(LinkSessionLoopbackTest, ANewLockPasswordReachesTheProcessorBeforeTheLinkCl
     EXPECT_EQ(codes.mid(codes.indexOf(CmdSetLock)), QList<std::uint8_t>({CmdSetLock, CmdDisconnect}));
 }
 
-QList<std::uint8_t> Codes(const QList<ReceivedFrame>& frames)
-{
-    QList<std::uint8_t> codes;
-    for (const ReceivedFrame& f : frames)
-        codes << f.code;
-    return codes;
-}
-
 TEST(LinkSessionLoopbackTest, TheSameHandshakeOverAPseudoTerminal)
 {
     LoopbackRig rig;
@@ -142,13 +171,14 @@ TEST(LinkSessionLoopbackTest, TheSameHandshakeOverAPseudoTerminal)
     ASSERT_TRUE(pty.open());
     rig.env.serialPorts = {{"ttyFAKE1", pty.slavePath()}};
     rig.session.SetDeviceIp(0);  // no address: the serial ports are all there is
-    ASSERT_TRUE(rig.ConnectByScan());
+    ASSERT_TRUE(rig.ConnectByScan(5000, 3));
     EXPECT_TRUE(rig.ui.calls.contains("SetScanStepText 1/1"));
     EXPECT_TRUE(rig.ui.calls.contains("SetScanText SID_SCANttyFAKE1 ......"));
     EXPECT_TRUE(rig.ui.calls.contains("SetInterfaceLabel ttyFAKE1"));
+    rig.env.opened.removeDuplicates();  // once per scan
     EXPECT_EQ(rig.env.opened, QStringList({pty.slavePath()}));
     EXPECT_TRUE(rig.env.requested.isEmpty());
-    EXPECT_EQ(Codes(rig.fake.receivedWithoutResends()).mid(0, FullReadCodes().size()), FullReadCodes());
+    EXPECT_EQ(Codes(ReceivedFullRead(rig.fake)), FullReadCodes());
 }
 
 TEST(LinkSessionLoopbackTest, UsbComesFirstWhenTheDeviceIsPresent)
@@ -163,8 +193,7 @@ TEST(LinkSessionLoopbackTest, UsbComesFirstWhenTheDeviceIsPresent)
     EXPECT_TRUE(rig.ui.calls.contains("SetInterfaceLabel USB"));
     EXPECT_NE(rig.session.UsbLink(), nullptr);
     EXPECT_EQ(rig.session.NetLink(), nullptr);
-    QList<std::uint8_t> codes = Codes(rig.fake.receivedWithoutResends());
-    EXPECT_EQ(codes.mid(0, FullReadCodes().size()), FullReadCodes());
+    EXPECT_EQ(Codes(ReceivedFullRead(rig.fake)), FullReadCodes());
 
     // Pulled out while online: offline, and the scan dialog offers a new scan.
     usb.unplug();

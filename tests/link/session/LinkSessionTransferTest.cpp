@@ -3,6 +3,7 @@
 #include "model/CommandCodes.h"
 
 #include <QFile>
+#include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -182,25 +183,46 @@ TEST(LinkSessionTransferTest, ResyncAfterACopyReadsEverythingAgain)
     EXPECT_EQ(rig.SentCodes(from), QStringList({"2a 04 02"}) + FullReadCodes());
 }
 
+// The window is offline, its link closed, and the scan dialog says so.
+void ExpectConnectionDropped(SessionRig& rig)
+{
+    EXPECT_FALSE(rig.session.IsOnline());
+    EXPECT_FALSE(rig.session.HasLink());
+    EXPECT_FALSE(rig.session.IsLevelPolling());
+    EXPECT_TRUE(rig.ui.calls.contains("SetLinkButtonCaption SID_OFFLINE"));
+    EXPECT_TRUE(rig.session.Scan().LinkBrokenTimer().isActive());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rig.ui.scanVisible);
+}
+
 // A sequence whose processor stops leading it on is ended instead of leaving
-// its modal progress dialog up for ever.
-TEST(LinkSessionTransferTest, AStalledTransferIsEndedWithAMessage)
+// its modal progress dialog up for ever. A read that ends so has not read the
+// scene: the connection goes with it, never online on an image it never read.
+TEST(LinkSessionTransferTest, AStalledTransferIsEndedAndAStalledReadEndsTheConnection)
 {
     struct Case {
         const char* name;
-        int answered;       // requests of the read answered normally
+        std::function<void(SessionRig&)> start;
+        int answered;       // requests of the sequence answered normally
         QByteArray instead; // what comes for the next one (nothing: no reply)
+        bool read;          // the sequence reads the scene
     };
+    const auto resync = [](SessionRig& rig) { rig.session.RequestResync(CM_MCS_CMD(1, CmdKeepAlive)); };
+    const auto recall = [](SessionRig& rig) { rig.session.RecallPreset(3); };
+    const auto upload = [](SessionRig& rig) { rig.session.UploadUnitPresets(); };
     const QList<Case> cases = {
-        {"name index 25", 3, ReplyFrame(1, RspPresetName, QByteArray(1, char(25)) + QByteArray(14, 'x'))},
-        {"short block", 3 + 20, ReplyFrame(1, RspSceneBlock, {})},
-        {"no reply", 3 + 22, {}},
+        {"name index 25", resync, 3, ReplyFrame(1, RspPresetName, QByteArray(1, char(25)) + QByteArray(14, 'x')), true},
+        {"short block", resync, 3 + 20, ReplyFrame(1, RspSceneBlock, {}), true},
+        {"no reply", resync, 3 + 22, {}, true},
+        {"recalled scene not answered", recall, 1 + 4, {}, true},
+        {"preset block not answered", upload, 2 + 6, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SessionRig rig;
+        rig.fake.setPreset(3, ImagePattern(5));
         rig.Connect();
-        rig.session.RequestResync(CM_MCS_CMD(1, CmdKeepAlive));
+        c.start(rig);
         for (int i = 0; i < c.answered; ++i)
             rig.AnswerOne();
         FakeLink* link = rig.Active();
@@ -212,11 +234,44 @@ TEST(LinkSessionTransferTest, AStalledTransferIsEndedWithAMessage)
         EXPECT_GE(rig.session.TransferWatchTimer().interval(), 2 * 1000);
         rig.session.tmProcessShowTimer();
         rig.session.tmTransferWatchTimer();
-        EXPECT_EQ(rig.ui.calls.last(), "ShowMessage SID_LINK_BROKEN");
         EXPECT_FALSE(rig.ui.progressVisible);
         EXPECT_EQ(rig.session.GetTransferState(), TransferIdle);
-        EXPECT_TRUE(rig.session.IsLevelPolling());
         EXPECT_FALSE(rig.session.IsTransferRunning());
+        if (c.read) {
+            ExpectConnectionDropped(rig);
+        } else {
+            EXPECT_EQ(rig.ui.calls.last(), "ShowMessage SID_LINK_BROKEN");
+            EXPECT_TRUE(rig.session.IsOnline());
+            EXPECT_TRUE(rig.session.IsLevelPolling());
+        }
+    }
+}
+
+// The link's keep-alive raises its reply time-out while it idles (at the
+// unlock dialog, say): a read that follows must wait as long as the link's
+// resend takes, or it gives up what one resend would recover.
+TEST(LinkSessionTransferTest, TheStallBoundFollowsTheLinksOwnReplyTimeOut)
+{
+    struct Case {
+        const char* name;
+        int linkTimeout;  // 0: as the session set it
+        int bound;
+    };
+    const QList<Case> cases = {
+        {"as set after the handshake", 0, 2 * 1000 + 500},
+        {"raised by the keep-alive", 5000, 2 * 5000 + 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionRig rig;
+        rig.Connect();
+        if (c.linkTimeout > 0)
+            rig.Active()->replyTimeout = c.linkTimeout;
+        rig.session.ReadAfterUnlock();
+        ASSERT_TRUE(rig.session.TransferWatchTimer().isActive());
+        EXPECT_EQ(rig.session.TransferWatchTimer().interval(), c.bound);
+        rig.AnswerOne();  // the flags: the bound stays the link's
+        EXPECT_EQ(rig.session.TransferWatchTimer().interval(), c.bound);
     }
 }
 
@@ -233,8 +288,8 @@ TEST(LinkSessionTransferTest, ABlockPastTheLastEndsTheReadWithoutSuccess)
     block[0] = 15;
     rig.session.OnDeviceReply(link->Serial(), ReplyFrame(1, RspSceneBlock, block));
     EXPECT_EQ(rig.ui.Count("RefreshControlsFromImage"), refreshes);
-    EXPECT_EQ(rig.ui.calls.last(), "ShowMessage SID_LINK_BROKEN");
     EXPECT_FALSE(rig.session.IsTransferRunning());
+    ExpectConnectionDropped(rig);
 }
 
 TEST(LinkSessionTransferTest, CurrentPresetOutsideTheRangeKeepsTheOldValue)

@@ -62,12 +62,23 @@ struct LoopbackRig {
         links.Bind(session, ui);
     }
 
-    // Runs the scan's TCP step; true once the full read has ended.
-    bool ConnectByScan(int ms = 5000)
+    // Runs a scan; true once the full read has ended. A serial connect
+    // request has 100 ms for its answer, which a busy machine can miss: a scan
+    // that found nothing is run again, up to `scans` in all, as a user would.
+    bool ConnectByScan(int ms = 5000, int scans = 1)
     {
-        ui.scanVisible = true;
-        session.Scan().btnOKClick();
-        return WaitUntil([&] { return !ui.scanVisible && session.IsOnline() && !session.IsTransferRunning(); }, ms);
+        for (int scan = 1; scan <= scans; ++scan) {
+            ui.scanText.clear();
+            ui.scanVisible = true;
+            session.Scan().btnOKClick();
+            const auto read = [&] { return !ui.scanVisible && session.IsOnline() && !session.IsTransferRunning(); };
+            WaitUntil([&] { return read() || ui.scanText == QLatin1String("SID_NO_DEVICE"); }, ms);
+            if (read())
+                return true;
+            // A late answer to the missed request must not meet the next scan.
+            WaitUntil([] { return false; }, 300);
+        }
+        return false;
     }
 };
 

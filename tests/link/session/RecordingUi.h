@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 // Readable Qt texts in test failures.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -51,6 +52,25 @@ public:
 
     QString GetLanguageText(const QString& key) const override { return key; }
     void ShowMessage(const QString& key) override { calls << "ShowMessage " + key; }
+    void ShowMessageDetail(const QString& key, const QString& detail) override
+    {
+        calls << "ShowMessage " + key + " | " + detail;
+    }
+    // The box stays "up" until the test dismisses it.
+    void ShowMessageThen(const QString& key, std::function<void()> dismissed) override
+    {
+        ShowMessage(key);
+        messagesUp.push_back(std::move(dismissed));
+    }
+    // The user closes every box still up, oldest first.
+    void DismissMessages()
+    {
+        auto up = std::move(messagesUp);
+        messagesUp.clear();
+        for (auto& dismissed : up)
+            dismissed();
+    }
+    std::vector<std::function<void()>> messagesUp;
 
     void SetProgressStatus(const QString& key) override { progressStatus = key; calls << "SetProgressStatus " + key; }
     void SetProgressMax(int m) override { progressMax = m; calls << QString("SetProgressMax %1").arg(m); }

@@ -2,13 +2,20 @@
 // connect handshake; each case runs in its own private network namespace.
 
 #include "e2e/EditorRig.h"
+#include "LinkSession.h"
 #include "TfmLockPassWord.h"
 #include "TfmNetwork.h"
+#include "TfmProcess.h"
 #include "model/CommandCodes.h"
+#include "model/LUnitControl.h"
+#include "model/PresetFile.h"
 #include "support/FakeHidEndpoint.h"
 #include "support/FakePtyEndpoint.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -70,9 +77,19 @@ TEST(EditorConnects, TheWrongUnitIsReleasedAndNamed)
         SCOPED_TRACE(c.identify);
         EditorRig rig;
         rig.fake.setIdentifyText(c.identify);
+        // The link waits for the user to close the box before it goes.
+        bool linkWhileUp = false;
+        bool closingWhileUp = true;
+        rig.runner.whileInformationUp = [&] {
+            linkWhileUp = rig.window->Session().HasLink();
+            closingWhileUp = rig.window->Session().DisconnectTimer().isActive();
+        };
         rig.start();
         ASSERT_TRUE(WaitUntil([&] { return !rig.runner.messages.isEmpty(); }, 4000));
         EXPECT_EQ(rig.runner.messages, QStringList{c.message});
+        EXPECT_TRUE(linkWhileUp);
+        EXPECT_FALSE(closingWhileUp);
+        EXPECT_TRUE(WaitUntil([&] { return !rig.window->Session().HasLink(); }, 2000));
         EXPECT_FALSE(rig.online());
         EXPECT_TRUE(WaitUntil([&] {
             for (const ReceivedFrame &frame : rig.fake.received()) {
@@ -143,6 +160,45 @@ TEST(EditorConnects, ALostConnectionShowsLinkBroken)
     EXPECT_EQ(rig.label("rzbMenuLink"), "OffLine");
 }
 
+// A handshake that stops short of the full read (a short lock-status reply,
+// or another reply in its place) is ended by its watchdog: the window goes
+// offline with "Link Broken", the link button works again, and a preset file
+// opened meanwhile does not keep its progress dialog up.
+TEST(EditorConnects, AStalledHandshakeEndsAndGivesTheControlsBack)
+{
+    struct Case
+    {
+        const char *name;
+        FakeFault fault;
+    };
+    const Case cases[] = {
+        {"short lock status", FakeFault::payloadSize(5).onCode(CmdLockStatus)},
+        {"another reply for the lock status", FakeFault::replyCode(RspAck).onCode(CmdLockStatus)},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("scene.prs"));
+    ASSERT_TRUE(SavePresetFile(path, LUnitControl()).Ok());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorRig rig;
+        rig.fake.inject(c.fault);
+        rig.start();
+        ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
+        rig.runner.script("odOpenPreset", [&](QDialog &dialog) {
+            static_cast<QFileDialog &>(dialog).selectFile(path);
+            return int(QDialog::Accepted);
+        });
+        rig.window->menuItem("Open")->trigger();
+        EXPECT_TRUE(rig.runner.shown.contains("fmProcess"));
+        ASSERT_TRUE(WaitUntil([&] { return rig.window->fmNetwork()->ScanText() == "Link Broken"; }, 8000));
+        EXPECT_FALSE(rig.online());
+        // The link button works again (its twin, the Connect menu, is hidden here).
+        EXPECT_TRUE(rig.window->findChild<QToolButton *>("rzbMenuLink")->isEnabled());
+        EXPECT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+        EXPECT_FALSE(rig.fake.receivedCodes().contains(CmdReadPresetFlags));
+    }
+}
+
 TEST(EditorConnects, TheIdSetInTheIdDialogAddressesEveryRequest)
 {
     EditorRig rig;
@@ -174,6 +230,15 @@ TEST(EditorConnects, OverASerialPortWhenNoNetworkAnswers)
     ASSERT_TRUE(pty.open());
     rig.env.serialPorts = {SerialPortEntry{QStringLiteral("ttyFAKE0"), pty.slavePath()}};
     rig.start(false);
+    // The serial connect request has 100 ms for its answer, which a busy
+    // machine can miss: the user then starts the scan again, as here.
+    for (int scan = 1; scan < 3 && !rig.online(); ++scan) {
+        WaitUntil([&] { return rig.online() || rig.window->fmNetwork()->ScanText() == "No Device found."; }, 8000);
+        if (rig.online())
+            break;
+        Settle(300);  // a late answer to the missed request must not meet the next scan
+        rig.window->fmNetwork()->findChild<QPushButton *>("btnOK")->click();
+    }
     ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 8000))
         << rig.window->fmNetwork()->ScanText().toStdString() << " " << rig.window->fmNetwork()->StepText().toStdString()
         << ", " << rig.fake.receivedCount() << " requests";

@@ -91,6 +91,8 @@ public:
         }
         if (name == QLatin1String("fmInformation")) {
             messages << dialog.findChild<QLabel *>(QStringLiteral("lbMessage"))->text();
+            if (whileInformationUp)
+                whileInformationUp();
             return QDialog::Accepted;
         }
         shown << name;
@@ -102,6 +104,8 @@ public:
 
     QStringList shown;
     QStringList messages;
+    // Runs while the information dialog is "up", before the user closes it.
+    std::function<void()> whileInformationUp;
 
 private:
     ModalRunner *m_previous = nullptr;

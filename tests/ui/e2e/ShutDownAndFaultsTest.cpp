@@ -111,14 +111,13 @@ TEST(EditorTransferFaults, AFactoryResetIsFollowedByAFullRead)
 
 // Whatever goes wrong during a read, the editor never stays behind a
 // progress dialog that nothing closes, and never takes a read that went wrong
-// for the processor's scene.
+// for the processor's scene: a read given up takes the connection with it.
 TEST(EditorTransferFaults, NoFaultDuringTheReadLeavesTheProgressDialogOpen)
 {
     enum class Outcome
     {
-        Recovers,        // the request is sent again and the read completes
-        EndsWithMessage, // the read is given up, the connection stays
-        LinkBroken,      // the connection is gone, the scan dialog says so
+        Recovers,   // the request is sent again and the read completes
+        LinkBroken, // the read or the connection is given up, the scan dialog says so
     };
     struct Case
     {
@@ -129,9 +128,9 @@ TEST(EditorTransferFaults, NoFaultDuringTheReadLeavesTheProgressDialogOpen)
     const QByteArray nameIndex25 = QByteArray(1, char(25)) + QByteArray(14, 'x');
     const Case cases[] = {
         {"a dropped block reply", FakeFault::drop().onCode(CmdReadSceneBlock).nth(5), Outcome::Recovers},
-        {"a short block", FakeFault::payloadSize(20).onCode(CmdReadSceneBlock).nth(3), Outcome::EndsWithMessage},
+        {"a short block", FakeFault::payloadSize(20).onCode(CmdReadSceneBlock).nth(3), Outcome::LinkBroken},
         {"a name index of 25", FakeFault::replacePayload(nameIndex25).onCode(CmdReadPresetName).nth(3),
-         Outcome::EndsWithMessage},
+         Outcome::LinkBroken},
         {"the connection closed mid-read", FakeFault::closeConnection(4).onCode(CmdReadSceneBlock).nth(6),
          Outcome::LinkBroken},
     };
@@ -165,9 +164,9 @@ TEST(EditorTransferFaults, NoFaultDuringTheReadLeavesTheProgressDialogOpen)
             // Half a scene is never shown as the processor's.
             EXPECT_NE(image.mid(2, 722).toHex(), scene.mid(2, 722).toHex());
         }
-        if (c.outcome == Outcome::EndsWithMessage) {
-            EXPECT_TRUE(WaitUntil([&] { return !rig.runner.messages.isEmpty(); }, 2000));
-            EXPECT_EQ(rig.runner.messages, QStringList{"Link Broken"});
+        if (c.outcome == Outcome::LinkBroken) {
+            EXPECT_FALSE(session.HasLink());
+            EXPECT_FALSE(session.IsLevelPolling());
         }
     }
 }

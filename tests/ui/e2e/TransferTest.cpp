@@ -13,6 +13,7 @@
 #include "model/UnitFile.h"
 #include "support/model/RecordingUnitHost.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -299,6 +300,29 @@ TEST(EditorTransfers, APresetFileIsSentOnlyWhileConnected)
                   scene.mid(PresetBodyFirstImageByte, PresetBodySize));
         EXPECT_TRUE(rig.runner.messages.isEmpty());
     }
+}
+
+// A processor's scene with a step that the editor's files do not allow is not
+// saved: the message names the step, and no file is left that the editor
+// would refuse to open.
+TEST(EditorTransfers, AProcessorSceneOutOfRangeIsNotSavedAndTheMessageSaysWhy)
+{
+    ParameterImage scene = DefaultImage;
+    scene.SetWord(GateOffset(0) + 4, 5);  // gate hold below 9
+    EditorRig rig;
+    rig.fake.setSceneImage(ImageBytes(scene));
+    StartOnline(rig);
+    ASSERT_EQ(rig.window->UnitControl().GetGate(0).Hold, 5);
+    QTemporaryDir folder;
+    rig.runner.script("sdSavePreset", [&](QDialog &dialog) {
+        static_cast<QFileDialog &>(dialog).selectFile(folder.filePath("live"));
+        dialog.accept();
+        return dialog.result();
+    });
+    rig.window->menuItem("Save")->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return !rig.runner.messages.isEmpty(); }, 2000));
+    EXPECT_EQ(rig.runner.messages, QStringList{"Save file failed !!\nInA gate hold 5 (9..998)"});
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
 
 } // namespace
