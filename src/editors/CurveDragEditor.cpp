@@ -43,8 +43,6 @@ constexpr double DragGainLimit = 12.0;
 constexpr double LowestFrequency = 19.7;
 constexpr double LowestBeforeSnap = 19.6;
 constexpr double HighestFrequency = 20160.0;
-constexpr int HighestFreqStep = 300;
-constexpr int HighestGainStep = 240;
 // The crossover value box while its marker is dragged.
 const QColor DragTextColour(0, 128, 0);
 
@@ -216,7 +214,7 @@ void CurveDragEditor::dragBand(FFTDrawControl &plot, PeqTableBase &table, int ch
         m_host.Controls().Find<DeferredRedrawTimer>(QStringLiteral("tmMouseEqCurve")), edit);
 
     PeqBand record;
-    record.BandFreq = std::uint16_t(std::clamp(FrequencyToStep(frequency), 0, HighestFreqStep));
+    record.BandFreq = std::uint16_t(std::clamp(FrequencyToStep(frequency), 0, HighestFrequencyStep));
     record.BandGain = std::uint16_t(std::clamp(GainToStep(gain), 0, HighestGainStep));
     record.BandQ = std::uint8_t(std::clamp(QToStep(q), 0, QStepCount - 1));
     record.BandType = std::uint8_t(type);

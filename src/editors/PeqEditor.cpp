@@ -27,9 +27,6 @@ namespace marlo {
 
 namespace {
 
-constexpr int HighestFreqStep = 300;
-constexpr int HighestGainStep = 240;
-
 // Key codes of the frequency box.
 constexpr int KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
 constexpr int KeyPadPlus = 107, KeyPlus = 187, KeyPadMinus = 109, KeyMinus = 189;
@@ -45,7 +42,7 @@ PeqBand BandRecord(double frequency, double gain, double q, int type)
 {
     PeqBand band;
     band.BandGain = std::uint16_t(std::clamp(GainToStep(gain), 0, HighestGainStep));
-    band.BandFreq = std::uint16_t(std::clamp(FrequencyToStep(frequency), 0, HighestFreqStep));
+    band.BandFreq = std::uint16_t(std::clamp(FrequencyToStep(frequency), 0, HighestFrequencyStep));
     band.BandQ = std::uint8_t(std::clamp(QToStep(q), 0, QStepCount - 1));
     band.BandType = std::uint8_t(type);
     return band;
