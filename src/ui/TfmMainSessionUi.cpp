@@ -15,7 +15,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QTimer>
-#include <QToolButton>
 
 namespace marlo {
 

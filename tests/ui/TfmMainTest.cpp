@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QMenuBar>
 #include <QSignalSpy>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -62,7 +62,9 @@ TEST(DeferredRedrawTimer, AHandlerThatEnablesItAgainGetsOneMoreTurn)
             sender->SetEnabled(true);
     });
     rig.timer->SetEnabled(true);
-    QTest::qWait(30);
+    // A busy machine may take a while for the two turns; then no third comes.
+    EXPECT_TRUE(WaitUntil([&] { return rig.fired >= 2; }, 2000));
+    QTest::qWait(20);
     EXPECT_EQ(rig.fired, 2);
 }
 

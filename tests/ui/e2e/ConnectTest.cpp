@@ -6,6 +6,7 @@
 #include "TfmLockPassWord.h"
 #include "TfmNetwork.h"
 #include "TfmProcess.h"
+#include "controls/BmpButton.h"
 #include "model/CommandCodes.h"
 #include "model/LUnitControl.h"
 #include "model/PresetFile.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -193,7 +193,7 @@ TEST(EditorConnects, AStalledHandshakeEndsAndGivesTheControlsBack)
         ASSERT_TRUE(WaitUntil([&] { return rig.window->fmNetwork()->ScanText() == "Link Broken"; }, 8000));
         EXPECT_FALSE(rig.online());
         // The link button works again (its twin, the Connect menu, is hidden here).
-        EXPECT_TRUE(rig.window->findChild<QToolButton *>("rzbMenuLink")->isEnabled());
+        EXPECT_TRUE(rig.window->findChild<BmpButton *>("rzbMenuLink")->isEnabled());
         EXPECT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
         EXPECT_FALSE(rig.fake.receivedCodes().contains(CmdReadPresetFlags));
     }
