@@ -10,8 +10,20 @@
 #include "TfmNetwork.h"
 #include "TfmNetworkSetup.h"
 #include "TfmPeqRst.h"
+#include "PresetListDialog.h"
+#include "TfmStoreName.h"
+#include "TfmAbout.h"
+#include "TfmChNameList.h"
+#include "TfmCopy.h"
+#include "TfmFactory.h"
+#include "TfmMemo.h"
 #include "TfmProcess.h"
+#include "TfmRs232Code.h"
+#include "TfmTest.h"
 #include "TransportLinks.h"
+#include "editors/TfmLinkSel.h"
+#include "editors/ChannelLinking.h"
+#include "editors/ChannelNames.h"
 #include "model/Constants.h"
 #include "model/DeviceText.h"
 #include "model/LUnitControl.h"
@@ -167,7 +179,7 @@ void TfmMain::CreateDialogs()
                                {[this](int channel) { ResetChannelPeq(channel); },
                                 [this](int code) { ResetChannelGeq(code); }},
                                this);
-
+    createLinkNameDialogs();
 
     m_dialogsCreated = true;
     enableDialogCommands();
@@ -598,8 +610,14 @@ void TfmMain::SendCommand(const LCmd &cmd, bool noCoalesce, FrameMode mode)
     FSession->SendCommand(cmd, noCoalesce, mode);
 }
 
-void TfmMain::SetPresetName(PresetList, int, const QString &)
+void TfmMain::SetPresetName(PresetList list, int row, const QString &name)
 {
+    // The names are read before the dialogs may exist; a list that is not
+    // there yet takes its names at the next full read.
+    if (list == PresetList::Store && m_fmStorePreset)
+        m_fmStorePreset->SetPresetName(row, name);
+    else if (list == PresetList::Recall && m_fmRecallPreset)
+        m_fmRecallPreset->SetPresetName(row, name);
 }
 
 // ---- device ID, address and link -------------------------------------------

@@ -4,10 +4,12 @@
 #include "controls/ControlIndex.h"
 #include "pages/Page.h"
 #include "LinkSessionUi.h"
+#include "DialogHost.h"
 #include "LockDialogHost.h"
 #include "NetworkSetupHost.h"
 #include "editors/EditorHost.h"
 #include "editors/EditorState.h"
+#include "editors/LinkEditorHost.h"
 #include "model/LUnitHost.h"
 
 #include <QMainWindow>
@@ -30,6 +32,8 @@ class QStackedWidget;
 namespace marlo {
 
 class BmpButton;
+class ChannelLinking;
+class ChannelNames;
 class ChannelPage;
 class ComboBox;
 class CompPage;
@@ -53,15 +57,28 @@ class TMyPEQType8;
 class ToggleButton;
 class TransportEnvironment;
 class TransportLinks;
+class PresetListDialog;
+class TfmAbout;
+class TfmChNameList;
+class TfmChannelName;
+class TfmCopy;
 class TfmExit;
+class TfmFactory;
 class TfmHidData;
 class TfmInformation;
 class TfmLockPassWord;
+class TfmLinkSel;
 class TfmLockSetup;
+class TfmMemo;
 class TfmNetwork;
 class TfmNetworkSetup;
 class TfmPeqRst;
 class TfmProcess;
+class TfmRecallPreset;
+class TfmRs232Code;
+class TfmStoreName;
+class TfmStorePreset;
+class TfmTest;
 class ValueBox;
 
 // The editor's main window: holds the editor's state, the menus, the function
@@ -71,7 +88,9 @@ class TfmMain : public QMainWindow,
                 public LockDialogHost,
                 public LinkSessionUi,
                 public LUnitHost,
-                public EditorHost
+                public EditorHost,
+                public DialogHost,
+                public LinkEditorHost
 {
     Q_OBJECT
 public:
@@ -216,6 +235,38 @@ public:
 
 
     // Channel linking and names.
+    void SetLinkMask(int channel, int mask);
+    void CopyChannel(int source, int target, bool refresh) override;
+    void ResyncAfterLink();
+    void UpdateLinkCaption(int leader, int member);
+    void UpdateShowCurveButtons(int channel, bool visible);
+    QByteArray GetChannelName(int channel) const override;
+    void SetChannelName(int channel, const QByteArray &name) override;
+    // The click of the six channel-name labels of the block diagram.
+    void lbMatrixChNameInAClick(QLabel *sender);
+    // The refresh's share in the link and test-signal dialogs.
+    void ShowLinkDialogButtons(int channel, int linkMask) override;
+    void RefreshLinkDialogCaptions() override;
+    void ShowTestSignal(int workMode, int sineFrequency) override;
+    // The preset transfers and the factory reset the dialogs start.
+    void StorePreset(int index, const QByteArray &name) override;
+    void RecallPreset(int preset) override;
+    void StartFactoryReset() override;
+    void RequestResync(const LCmd &request) override;
+    void FocusLinkButton() override;
+    TfmLinkSel *fmLinkSel() const { return m_fmLinkSel; }
+    TfmCopy *fmCopy() const { return m_fmCopy; }
+    TfmTest *fmTest() const { return m_fmTest; }
+    TfmChNameList *fmChNameList() const { return m_fmChNameList; }
+    TfmChannelName *fmChannelName() const { return m_fmChannelName; }
+    TfmAbout *fmAbout() const { return m_fmAbout; }
+    TfmRs232Code *fmRs232Code() const { return m_fmRs232Code; }
+    TfmRs232Code *fmRs232CodeEnglish() const { return m_fmRs232CodeEnglish; }
+    TfmMemo *fmMemo() const { return m_fmMemo; }
+    TfmFactory *fmFactory() const { return m_fmFactory; }
+    TfmStorePreset *fmStorePreset() const { return m_fmStorePreset; }
+    TfmRecallPreset *fmRecallPreset() const { return m_fmRecallPreset; }
+    TfmStoreName *fmStoreName() const { return m_fmStoreName; }
 
 
     // ---- NetworkSetupHost / LockDialogHost ----
@@ -473,17 +524,23 @@ private:
     // Dialogs of the link, copy, name, test-signal, preset, about, code-table
     // and message-list commands; a command stays greyed while its dialog is
     // missing.
-    QDialog *m_fmLinkSel = nullptr;
-    QDialog *m_fmCopy = nullptr;
-    QDialog *m_fmTest = nullptr;
-    QDialog *m_fmChNameList = nullptr;
-    QDialog *m_fmAbout = nullptr;
-    QDialog *m_fmRs232Code = nullptr;
-    QDialog *m_fmRs232CodeEnglish = nullptr;
-    QDialog *m_fmMemo = nullptr;
-    QDialog *m_fmFactory = nullptr;
-    QDialog *m_fmStorePreset = nullptr;
-    QDialog *m_fmRecallPreset = nullptr;
+    TfmLinkSel *m_fmLinkSel = nullptr;
+    TfmCopy *m_fmCopy = nullptr;
+    TfmTest *m_fmTest = nullptr;
+    TfmChNameList *m_fmChNameList = nullptr;
+    TfmAbout *m_fmAbout = nullptr;
+    TfmRs232Code *m_fmRs232Code = nullptr;
+    TfmRs232Code *m_fmRs232CodeEnglish = nullptr;
+    TfmMemo *m_fmMemo = nullptr;
+    TfmFactory *m_fmFactory = nullptr;
+    TfmStorePreset *m_fmStorePreset = nullptr;
+    TfmRecallPreset *m_fmRecallPreset = nullptr;
+    TfmStoreName *m_fmStoreName = nullptr;
+    TfmChannelName *m_fmChannelName = nullptr;
+    // Linking, copying and naming channels, for the window and its dialogs.
+    std::unique_ptr<ChannelLinking> FLinking;
+    std::unique_ptr<ChannelNames> FNames;
+    void createLinkNameDialogs();
 };
 
 // The one main window of the run.

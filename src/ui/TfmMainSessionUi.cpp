@@ -10,6 +10,7 @@
 #include "controls/BmpButton.h"
 #include "TfmNetwork.h"
 #include "TfmProcess.h"
+#include "model/DeviceText.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -122,10 +123,14 @@ void TfmMain::ShowUnlockDialog() { ShowModal(*m_fmLockPassWord); }
 void TfmMain::SetPassReplyState(quint8 result) { m_fmLockPassWord->SetReplyState(result); }
 
 // ---- presets and controls ----------------------------------------------------
-// The preset lists and the channel pages are not part of this window yet:
-// what the session asks of them changes nothing here.
 
-void TfmMain::PresetStored(int, const QByteArray &) {}
+void TfmMain::PresetStored(int index, const QByteArray &name)
+{
+    // Only a store the processor has completed renames the rows.
+    const QString text = DecodeDeviceText(name);
+    SetPresetName(PresetList::Recall, index + 1, text);
+    SetPresetName(PresetList::Store, index, text);
+}
 
 // ---- file dialogs ------------------------------------------------------------------
 

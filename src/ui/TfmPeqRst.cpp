@@ -3,10 +3,8 @@
 #include "DialogButton.h"
 #include "LanguageLookup.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 
 namespace marlo {
 
@@ -45,12 +43,7 @@ void TfmPeqRst::FormShow()
 void TfmPeqRst::showEvent(QShowEvent *event)
 {
     FormShow();
-    // In the middle of the screen the main window is on.
-    if (QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
 }
 

@@ -575,8 +575,22 @@ TEST_F(MainWindowFixture, ADialogCommandIsEnabledExactlyWhenTheWindowHasItsDialo
         for (const char *dialog : command.dialogs)
             present = present && window.findChild<QDialog *>(QString::fromLatin1(dialog)) != nullptr;
         const QString name = QString::fromLatin1(command.item);
-        const bool enabled = window.menuItem(name) ? window.menuItem(name)->isEnabled()
-                                                   : window.findChild<QWidget *>(name)->isEnabled();
+        QAction *item = window.menuItem(name);
+        if (item && !item->isVisible()) {
+            // Qt reports a hidden action as disabled whatever it was set to:
+            // a hidden command counts as enabled when triggering it opens
+            // something (its dialog, or the message that asks to connect).
+            const qsizetype shown = runner.shown.size();
+            item->trigger();
+            bool opened = runner.shown.size() > shown;
+            for (const char *dialog : command.dialogs) {
+                if (auto *d = window.findChild<QDialog *>(QString::fromLatin1(dialog)))
+                    opened = opened || d->isVisible();
+            }
+            EXPECT_EQ(opened, present) << command.item;
+            continue;
+        }
+        const bool enabled = item ? item->isEnabled() : window.findChild<QWidget *>(name)->isEnabled();
         EXPECT_EQ(enabled, present) << command.item;
     }
 }

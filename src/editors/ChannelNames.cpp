@@ -1,0 +1,34 @@
+#include "ChannelNames.h"
+
+#include "EditorHost.h"
+#include "controls/BmpButton.h"
+#include "controls/ControlIndex.h"
+#include "controls/ControlTags.h"
+#include "model/DeviceText.h"
+#include "model/LUnitControl.h"
+
+#include <QLabel>
+
+namespace marlo {
+
+QByteArray ChannelNames::GetChannelName(int channel) const
+{
+    return m_editors.Model().GetName(channel);
+}
+
+void ChannelNames::SetChannelName(int channel, const QByteArray &name)
+{
+    if (!IsValidChannel(channel))
+        return;
+    const QString suffix = ChannelSuffix(channel);
+    auto *label = m_editors.Controls().Find<QLabel>(QStringLiteral("lbMatrixChName") + suffix);
+    auto *button = m_editors.Controls().Find<BmpButton>(QStringLiteral("rzbMenu") + suffix);
+    if (!label || !button)
+        return;
+    const QString text = DecodeDeviceText(name.left(DeviceChannelNameLength));
+    label->setText(text);
+    button->SetHint(text);
+    m_editors.Model().SetName(channel, name);
+}
+
+} // namespace marlo
