@@ -2,6 +2,8 @@
 // What the channel editors need of the main window. The window implements it;
 // the editors never see the window class itself, so each editor can be built
 // and tested with the window's pages alone.
+#include "model/LCmd.h"
+
 #include <QString>
 
 #include <array>
@@ -67,6 +69,16 @@ public:
     // The GEQ page's input selector clicked from code, its Down state left as
     // it is: the GEQ page then shows that input.
     virtual void ClickGeqSelector(BmpButton * /*selector*/) {}
+
+    // Records that no model setter sends (the equaliser bypass words, the
+    // resets' default records) go straight to the link, with the device ID
+    // every record carries.
+    virtual int GetDeviceId() const = 0;
+    virtual void SendCommand(const LCmd &cmd, bool noCoalesce, FrameMode mode) = 0;
+    // The equaliser-reset confirmation with its code (0..5 a channel's
+    // parametric equaliser, 6 and 7 an input's graphic equaliser), shown
+    // modally; its OK runs the reset.
+    virtual void ShowPeqResetDialog(int /*code*/) {}
 
 protected:
     ~EditorHost() = default;

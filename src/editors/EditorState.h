@@ -2,6 +2,7 @@
 // The main window's editing state that the channel editors share: which
 // channel each dynamics page shows, the band being dragged on a plot, and
 // whether the first refresh of the run is under way.
+#include "EqEditState.h"
 
 namespace marlo {
 
@@ -16,6 +17,7 @@ struct EditorState
     int FLimitDispChannel = 2;   // output whose limiter curve is pending a redraw
     bool FDelayDragging = false; // a delay handle is being dragged
     bool FStartupRefresh = false; // the refresh of the window's creation
+    EqEditState Eq;               // the equalisers' pending edits and pointer memory
 };
 
 } // namespace marlo

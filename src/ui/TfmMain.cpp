@@ -9,6 +9,7 @@
 #include "TfmLockSetup.h"
 #include "TfmNetwork.h"
 #include "TfmNetworkSetup.h"
+#include "TfmPeqRst.h"
 #include "PresetListDialog.h"
 #include "TfmStoreName.h"
 #include "TfmAbout.h"
@@ -102,6 +103,7 @@ void TfmMain::FormCreate()
     connectPageControls();
     connectGainEditors();
     connectDynamicsEditors();
+    connectEqEditors();
 
     FLanguage = LanguageTable::English;
     m_items.value(QStringLiteral("ChineseSimplified"))->setChecked(false);
@@ -174,6 +176,10 @@ void TfmMain::CreateDialogs()
             close();
     });
     // Dialogs of the editors and of the remaining commands.
+    m_fmPeqRst = new TfmPeqRst(*this,
+                               {[this](int channel) { ResetChannelPeq(channel); },
+                                [this](int code) { ResetChannelGeq(code); }},
+                               this);
     createLinkNameDialogs();
 
     m_dialogsCreated = true;

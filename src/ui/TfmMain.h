@@ -21,6 +21,7 @@
 #include <memory>
 
 class QAction;
+class QComboBox;
 class QDialog;
 class QFileDialog;
 class QLabel;
@@ -35,9 +36,11 @@ class BmpButton;
 class ChannelLinking;
 class ChannelNames;
 class ChannelPage;
+class ComboBox;
 class CompPage;
 class DeferredRedrawTimer;
 class DelayPage;
+class FFTDrawControl;
 class Fader;
 class GainPage;
 class GatePage;
@@ -49,6 +52,9 @@ class LinkSession;
 class MatrixPage;
 class Panel;
 class Plot;
+class PushButton;
+class RadioButton;
+class TMyPEQType8;
 class ToggleButton;
 class TransportEnvironment;
 class TransportLinks;
@@ -67,6 +73,7 @@ class TfmLockSetup;
 class TfmMemo;
 class TfmNetwork;
 class TfmNetworkSetup;
+class TfmPeqRst;
 class TfmProcess;
 class TfmRecallPreset;
 class TfmRs232Code;
@@ -177,6 +184,53 @@ public:
 
     // Parametric and graphic equalisers, crossovers, editing on the curve,
     // bypass and curve views.
+    void rzbEq1InAClick(BmpButton *sender);
+    void peqPeqInAEditMouseDown(TMyPEQType8 *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                int y);
+    void peqPeqInAChange(TMyPEQType8 *sender);
+    void peqPeqInAPeqTypeMouseWheel(TMyPEQType8 *sender, QComboBox *list, Qt::KeyboardModifiers shift, int delta,
+                                    QPoint position, bool *handled);
+    void isEqFreqInAChange(Fader *sender);
+    void isEqBwInAChange(Fader *sender);
+    void isEqGainInAChange(Fader *sender);
+    void tmEqCurveTimer(DeferredRedrawTimer *sender);
+    void cvdEqFreqInAKeyDown(ValueBox *sender, int keyCode, Qt::KeyboardModifiers shift);
+    void cvdEqFreqInAExit(ValueBox *sender);
+    void vrbEqShowAllInAClick(ToggleButton *sender);
+    void vrbEqResetInAClick(PushButton *sender);
+    void isLowCutFreqInAChange(Fader *sender);
+    void isHighCutFreqInAChange(Fader *sender);
+    void rzcLowCutSlopInAChange(ComboBox *sender);
+    void rzcHighCutSlopInAChange(ComboBox *sender);
+    void rzbLowCutBypassInAClick(BmpButton *sender);
+    void rzbHighCutBypassInAClick(BmpButton *sender);
+    void tmHpLpCurveTimer(DeferredRedrawTimer *sender);
+    // x and y in the plot control's coordinates.
+    void fftDrawInAMouseDown(FFTDrawControl *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                             int y);
+    void fftDrawInAMouseMove(FFTDrawControl *sender, Qt::KeyboardModifiers shift, int x, int y);
+    void fftDrawInAMouseUp(FFTDrawControl *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void tmMouseEqCurveTimer(DeferredRedrawTimer *sender);
+    void isGeqCh01InAChange(Fader *sender);
+    void isGeqCh01InBChange(Fader *sender);
+    void tmGeqCurveTimer(DeferredRedrawTimer *sender);
+    void rzbGeqSelInAClick(BmpButton *sender);
+    void vrbEqBypassGeqInAClick(PushButton *sender);
+    void vrbEqResetGeqInAClick(PushButton *sender);
+    void vrbEqBypassInAClick(PushButton *sender);
+    void rbShowGainInAClick(RadioButton *sender);
+    void rbShowPhaseInAClick(RadioButton *sender);
+    // The resets the equaliser-reset dialog runs: channel 0..5, code 6/7.
+    void ResetChannelPeq(int channel);
+    void ResetChannelGeq(int code);
+    void ShowPeqResetDialog(int code) override;
+    TfmPeqRst *fmPeqRst() const { return m_fmPeqRst; }
+private:
+    // Wires the channel pages' equaliser, crossover, plot and view controls
+    // and the GEQ page to their handlers.
+    void connectEqEditors();
+    TfmPeqRst *m_fmPeqRst = nullptr;
+public:
 
 
     // Compressor, noise gate, limiter, routing, mix and block diagram.

@@ -131,7 +131,6 @@ void TfmMain::PresetStored(int index, const QByteArray &name)
     SetPresetName(PresetList::Recall, index + 1, text);
     SetPresetName(PresetList::Store, index, text);
 }
-void TfmMain::HideGeqPendingBand() {}
 
 // ---- file dialogs ------------------------------------------------------------------
 
