@@ -22,18 +22,18 @@ TEST(TypedNumber, OnlyDigitsWithOnePointAreANumber)
 {
     struct Case
     {
-        const char *text;
+        QByteArray text;
         std::optional<double> value;
     };
     const Case cases[] = {
         {"10", 10},   {"0.5", 0.5},      {".5", 0.5},        {"5.", 5},          {"007", 7},
         {"", {}},     {".", {}},         {"1.2.3", {}},      {"-5", {}},         {"+5", {}},
         {"1e3", {}},  {"1 0", {}},       {" 1", {}},         {"1,5", {}},        {"0x10", {}},
-        {QByteArray(400, '9').constData(), std::numeric_limits<double>::infinity()},
-        {(QByteArray("0.") + QByteArray(400, '0') + "1").constData(), 0.0},
+        {QByteArray(400, '9'), std::numeric_limits<double>::infinity()},
+        {QByteArray("0.") + QByteArray(400, '0') + "1", 0.0},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.text).substr(0, 20));
+        SCOPED_TRACE(c.text.left(20).toStdString());
         EXPECT_EQ(ParseDecimal(QString::fromLatin1(c.text)), c.value);
     }
 }
