@@ -28,11 +28,6 @@ namespace {
 
 constexpr int ThresholdWordOffset = 180; // ThresholdStep = position + 180
 
-QString named(const char *prefix, int channel)
-{
-    return QLatin1String(prefix) + ChannelSuffix(channel);
-}
-
 } // namespace
 
 void CompEditor::isCompThresholdOut1Change(Fader *sender) { faderChange(sender, Threshold); }
@@ -62,7 +57,7 @@ void CompEditor::upDownChange(UpDown *sender, int newValue, Field field)
     // A click past either end changes nothing.
     if (!IsOutputChannel(channel) || newValue < sender->Min() || newValue > sender->Max())
         return;
-    auto *box = m_host.Controls().Find<ValueBox>(named(field == Ratio ? "cvdCompRatio" : "cvdCompKnee", channel));
+    auto *box = m_host.Controls().Find<ValueBox>(ControlName(field == Ratio ? "cvdCompRatio" : "cvdCompKnee", channel));
     if (!box)
         return;
     box->SetText(field == Ratio ? RatioText(newValue) : KneeText(newValue));
@@ -94,7 +89,7 @@ void CompEditor::SetCompParam(int channel, int field, int value)
     CompParams record = m_host.Model().GetComp(channel);
     switch (field) {
     case Threshold: {
-        auto *fader = m_host.Controls().Find<Fader>(named("isCompThreshold", channel));
+        auto *fader = m_host.Controls().Find<Fader>(ControlName("isCompThreshold", channel));
         if (!fader)
             return;
         if (updating) {
@@ -129,9 +124,9 @@ void CompEditor::DrawCompCurve(int channel)
 {
     if (!IsOutputChannel(channel))
         return;
-    auto *threshold = m_host.Controls().Find<Fader>(named("isCompThreshold", channel));
-    auto *knee = m_host.Controls().Find<UpDown>(named("udCompKnee", channel));
-    auto *ratio = m_host.Controls().Find<UpDown>(named("udCompRatio", channel));
+    auto *threshold = m_host.Controls().Find<Fader>(ControlName("isCompThreshold", channel));
+    auto *knee = m_host.Controls().Find<UpDown>(ControlName("udCompKnee", channel));
+    auto *ratio = m_host.Controls().Find<UpDown>(ControlName("udCompRatio", channel));
     if (!threshold || !knee || !ratio)
         return;
     if (auto *plot = m_host.Controls().Find<TransferPlot>(QStringLiteral("ipComp"))) {
@@ -159,65 +154,37 @@ void CompEditor::tmCompDispTimer(DeferredRedrawTimer *sender)
 void CompEditor::cvdCompThresholdOut1KeyDown(ValueBox *sender, int keyCode)
 {
     if (IsEnterKey(keyCode))
-        typedEntry(sender, Entry::Threshold, "isCompThreshold");
+        EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Threshold, "isCompThreshold");
 }
-void CompEditor::cvdCompThresholdOut1Exit(ValueBox *sender) { typedEntry(sender, Entry::Threshold, "isCompThreshold"); }
+void CompEditor::cvdCompThresholdOut1Exit(ValueBox *sender) { EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Threshold, "isCompThreshold"); }
 
 void CompEditor::cvdCompKneeOut1KeyDown(ValueBox *sender, int keyCode)
 {
     if (IsEnterKey(keyCode))
-        typedEntry(sender, Entry::Knee, "udCompKnee");
+        EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Knee, "udCompKnee");
 }
-void CompEditor::cvdCompKneeOut1Exit(ValueBox *sender) { typedEntry(sender, Entry::Knee, "udCompKnee"); }
+void CompEditor::cvdCompKneeOut1Exit(ValueBox *sender) { EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Knee, "udCompKnee"); }
 
 void CompEditor::cvdCompAttackOut1KeyDown(ValueBox *sender, int keyCode)
 {
     if (IsEnterKey(keyCode))
-        typedEntry(sender, Entry::Time, "isCompAttack");
+        EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Time, "isCompAttack");
 }
-void CompEditor::cvdCompAttackOut1Exit(ValueBox *sender) { typedEntry(sender, Entry::Time, "isCompAttack"); }
+void CompEditor::cvdCompAttackOut1Exit(ValueBox *sender) { EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Time, "isCompAttack"); }
 
 void CompEditor::cvdCompReleaseOut1KeyDown(ValueBox *sender, int keyCode)
 {
     if (IsEnterKey(keyCode))
-        typedEntry(sender, Entry::Time, "isCompRelease");
+        EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Time, "isCompRelease");
 }
-void CompEditor::cvdCompReleaseOut1Exit(ValueBox *sender) { typedEntry(sender, Entry::Time, "isCompRelease"); }
+void CompEditor::cvdCompReleaseOut1Exit(ValueBox *sender) { EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Time, "isCompRelease"); }
 
 void CompEditor::cvdCompRatioOut1KeyDown(ValueBox *sender, int keyCode)
 {
     if (IsEnterKey(keyCode))
-        typedEntry(sender, Entry::Ratio, "udCompRatio");
+        EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Ratio, "udCompRatio");
 }
-void CompEditor::cvdCompRatioOut1Exit(ValueBox *sender) { typedEntry(sender, Entry::Ratio, "udCompRatio"); }
-
-void CompEditor::typedEntry(ValueBox *sender, Entry entry, const char *target)
-{
-    if (!sender)
-        return;
-    const int channel = Tag(sender);
-    if (!IsOutputChannel(channel))
-        return;
-    const QString name = named(target, channel);
-    switch (entry) {
-    case Entry::Threshold:
-        if (auto *fader = m_host.Controls().Find<Fader>(name))
-            EnterTypedThreshold(*sender, *fader);
-        break;
-    case Entry::Time:
-        if (auto *fader = m_host.Controls().Find<Fader>(name))
-            EnterTypedTime(*sender, *fader);
-        break;
-    case Entry::Knee:
-        if (auto *upDown = m_host.Controls().Find<UpDown>(name))
-            EnterTypedKnee(*sender, *upDown);
-        break;
-    case Entry::Ratio:
-        if (auto *upDown = m_host.Controls().Find<UpDown>(name))
-            EnterTypedRatio(*sender, *upDown);
-        break;
-    }
-}
+void CompEditor::cvdCompRatioOut1Exit(ValueBox *sender) { EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Ratio, "udCompRatio"); }
 
 // ---- the output the page shows -----------------------------------------------------
 

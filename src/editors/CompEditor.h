@@ -61,8 +61,6 @@ public:
 private:
     void faderChange(Fader *sender, Field field);
     void upDownChange(UpDown *sender, int newValue, Field field);
-    enum class Entry { Threshold, Knee, Time, Ratio };
-    void typedEntry(ValueBox *sender, Entry entry, const char *target);
     void showOutput(QObject *sender);
     void followOutput(int channel);
 

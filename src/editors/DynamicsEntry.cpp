@@ -3,6 +3,8 @@
 #include "EditorTexts.h"
 #include "TypedEntry.h"
 #include "TypedValues.h"
+#include "controls/ControlIndex.h"
+#include "controls/ControlTags.h"
 #include "controls/Fader.h"
 #include "controls/UpDown.h"
 #include "controls/ValueBox.h"
@@ -49,6 +51,35 @@ void EnterTypedKnee(ValueBox &box, UpDown &upDown)
 void EnterTypedRatio(ValueBox &box, UpDown &upDown)
 {
     EnterTypedValue(box, TypedRatioIndex, UpDownTarget(upDown, RatioText), UnchangedEntry::Taken);
+}
+
+void EnterTypedDynamicsValue(const ControlIndex &controls, ValueBox *box, bool (*hasChannel)(int channel),
+                             DynamicsValue value, const char *controlPrefix)
+{
+    if (!box)
+        return;
+    const int channel = Tag(box);
+    if (!hasChannel(channel))
+        return;
+    const QString name = ControlName(controlPrefix, channel);
+    switch (value) {
+    case DynamicsValue::Threshold:
+        if (auto *fader = controls.Find<Fader>(name))
+            EnterTypedThreshold(*box, *fader);
+        break;
+    case DynamicsValue::Time:
+        if (auto *fader = controls.Find<Fader>(name))
+            EnterTypedTime(*box, *fader);
+        break;
+    case DynamicsValue::Knee:
+        if (auto *upDown = controls.Find<UpDown>(name))
+            EnterTypedKnee(*box, *upDown);
+        break;
+    case DynamicsValue::Ratio:
+        if (auto *upDown = controls.Find<UpDown>(name))
+            EnterTypedRatio(*box, *upDown);
+        break;
+    }
 }
 
 } // namespace marlo

@@ -5,6 +5,7 @@
 // and the box then shows the typed-entry text of where the control ended.
 namespace marlo {
 
+class ControlIndex;
 class Fader;
 class UpDown;
 class ValueBox;
@@ -18,5 +19,13 @@ void EnterTypedTime(ValueBox &box, Fader &fader);
 void EnterTypedKnee(ValueBox &box, UpDown &upDown);
 // Compressor ratio; the ratio shown again only rewrites its text.
 void EnterTypedRatio(ValueBox &box, UpDown &upDown);
+
+enum class DynamicsValue { Threshold, Time, Knee, Ratio };
+// The typed entry of a box whose Tag is its channel, on the control named
+// `controlPrefix` + that channel's suffix (a fader for thresholds and times,
+// an up-down for knee and ratio). A box of a channel the block does not
+// have (`hasChannel` false), or a missing control, ends quietly.
+void EnterTypedDynamicsValue(const ControlIndex &controls, ValueBox *box, bool (*hasChannel)(int channel),
+                             DynamicsValue value, const char *controlPrefix);
 
 } // namespace marlo

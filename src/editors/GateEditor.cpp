@@ -37,11 +37,6 @@ constexpr FieldNames Fields[] = {
     {"isGateHold", "cvdGateHold"},
 };
 
-QString named(const char *prefix, int channel)
-{
-    return QLatin1String(prefix) + ChannelSuffix(channel);
-}
-
 } // namespace
 
 void GateEditor::isGateThresholdInAChange(Fader *sender) { faderChange(sender, Threshold); }
@@ -60,13 +55,13 @@ void GateEditor::faderChange(Fader *sender, Field field)
     m_host.State().FGatePageChannel = channel;
     if (auto *page = m_host.Controls().Find<GatePage>(QStringLiteral("page") + PageGroupSuffix(PageGate)))
         page->SetPageChannel(channel);
-    auto *box = m_host.Controls().Find<ValueBox>(named(Fields[field].box, channel));
+    auto *box = m_host.Controls().Find<ValueBox>(ControlName(Fields[field].box, channel));
     if (!box)
         return;
     const int position = sender->Position();
     box->SetText(field == Threshold ? ThresholdText(position) : TimeText(position));
     const Fader *threshold =
-        field == Threshold ? sender : m_host.Controls().Find<Fader>(named(Fields[Threshold].fader, channel));
+        field == Threshold ? sender : m_host.Controls().Find<Fader>(ControlName(Fields[Threshold].fader, channel));
     if (!threshold)
         return;
     showInput(channel, threshold->Position());
@@ -103,7 +98,7 @@ void GateEditor::DrawGateCurve(int channel)
 {
     if (!IsInputChannel(channel))
         return;
-    if (auto *threshold = m_host.Controls().Find<Fader>(named(Fields[Threshold].fader, channel)))
+    if (auto *threshold = m_host.Controls().Find<Fader>(ControlName(Fields[Threshold].fader, channel)))
         showInput(channel, threshold->Position());
 }
 
@@ -154,20 +149,8 @@ void GateEditor::cvdGateHoldInAExit(ValueBox *sender) { typedEntry(sender, Hold)
 
 void GateEditor::typedEntry(ValueBox *sender, Field field)
 {
-    if (!sender)
-        return;
-    const int channel = Tag(sender);
-    if (!IsInputChannel(channel))
-        return;
-    auto *fader = m_host.Controls().Find<Fader>(named(Fields[field].fader, channel));
-    if (!fader)
-        return;
-    // A threshold above the fader's top (0 dB) is asked of the fader as typed
-    // (up to +20 dB); the fader clamps it.
-    if (field == Threshold)
-        EnterTypedThreshold(*sender, *fader);
-    else
-        EnterTypedTime(*sender, *fader);
+    EnterTypedDynamicsValue(m_host.Controls(), sender, IsInputChannel,
+                            field == Threshold ? DynamicsValue::Threshold : DynamicsValue::Time, Fields[field].fader);
 }
 
 // ---- the input the page shows ------------------------------------------------------

@@ -38,11 +38,6 @@ constexpr FieldNames Fields[] = {
     {"isLimitRelease", "cvdLimitRelease"},
 };
 
-QString named(const char *prefix, int channel)
-{
-    return QLatin1String(prefix) + ChannelSuffix(channel);
-}
-
 void setPageChannel(EditorHost &host, int channel)
 {
     host.State().FLimitPageChannel = channel;
@@ -66,7 +61,7 @@ void LimitEditor::faderChange(Fader *sender, Field field)
     // The page's output first (its level meter follows at once): it stays
     // even when the box below is missing.
     setPageChannel(m_host, channel);
-    auto *box = m_host.Controls().Find<ValueBox>(named(Fields[field].box, channel));
+    auto *box = m_host.Controls().Find<ValueBox>(ControlName(Fields[field].box, channel));
     if (!box)
         return;
     const int position = sender->Position();
@@ -107,8 +102,8 @@ void LimitEditor::DrawLimitCurve(int channel)
 {
     if (!IsOutputChannel(channel))
         return;
-    auto *threshold = m_host.Controls().Find<Fader>(named("isLimitThreshold", channel));
-    auto *knee = m_host.Controls().Find<UpDown>(named("udLimitKnee", channel));
+    auto *threshold = m_host.Controls().Find<Fader>(ControlName("isLimitThreshold", channel));
+    auto *knee = m_host.Controls().Find<UpDown>(ControlName("udLimitKnee", channel));
     if (!threshold || !knee)
         return;
     if (auto *plot = m_host.Controls().Find<TransferPlot>(QStringLiteral("ipLimit")))
@@ -152,18 +147,8 @@ void LimitEditor::cvdLimitReleaseOut1Exit(ValueBox *sender) { typedEntry(sender,
 
 void LimitEditor::typedEntry(ValueBox *sender, Field field)
 {
-    if (!sender)
-        return;
-    const int channel = Tag(sender);
-    if (!IsOutputChannel(channel))
-        return;
-    auto *fader = m_host.Controls().Find<Fader>(named(Fields[field].fader, channel));
-    if (!fader)
-        return;
-    if (field == Threshold)
-        EnterTypedThreshold(*sender, *fader);
-    else
-        EnterTypedTime(*sender, *fader);
+    EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel,
+                            field == Threshold ? DynamicsValue::Threshold : DynamicsValue::Time, Fields[field].fader);
 }
 
 // ---- the output the page shows -----------------------------------------------------

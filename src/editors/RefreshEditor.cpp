@@ -44,11 +44,6 @@ constexpr int OutputViewsDirty = 0xFF;
 constexpr int GainViewsDirty = 0xFFF;
 constexpr int UnitButtonCount = 3;
 
-QString named(const char *prefix, int channel)
-{
-    return QLatin1String(prefix) + ChannelSuffix(channel);
-}
-
 } // namespace
 
 void RefreshEditor::RefreshControlsFromImage()
@@ -139,8 +134,8 @@ void RefreshEditor::markEveryViewChanged()
 
 bool RefreshEditor::writeName(int channel)
 {
-    auto *label = m_host.Controls().Find<QLabel>(named("lbMatrixChName", channel));
-    auto *page = m_host.Controls().Find<BmpButton>(named("rzbMenu", channel));
+    auto *label = m_host.Controls().Find<QLabel>(ControlName("lbMatrixChName", channel));
+    auto *page = m_host.Controls().Find<BmpButton>(ControlName("rzbMenu", channel));
     if (!label || !page)
         return false;
     const QString name = DecodeDeviceText(m_host.Model().GetName(channel)).left(DeviceChannelNameLength);
@@ -166,7 +161,7 @@ bool RefreshEditor::writeGeq(int input)
 
 bool RefreshEditor::writePeqBands(int channel)
 {
-    auto *table = m_host.Controls().Find<TMyPEQType8>(named("peqPeq", channel));
+    auto *table = m_host.Controls().Find<TMyPEQType8>(ControlName("peqPeq", channel));
     if (!table)
         return false;
     table->SetNowIndex(0);
@@ -233,10 +228,10 @@ bool RefreshEditor::writeCrossover(int channel, bool highPass)
 
 bool RefreshEditor::writeGain(int channel)
 {
-    auto *fader = m_host.Controls().Find<Fader>(named("isGain", channel));
-    auto *backup = m_host.Controls().Find<Fader>(named("isGainBackup", channel));
-    auto *box = m_host.Controls().Find<ValueBox>(named("cvdGain", channel));
-    auto *backupBox = m_host.Controls().Find<ValueBox>(named("cvdGainBackup", channel));
+    auto *fader = m_host.Controls().Find<Fader>(ControlName("isGain", channel));
+    auto *backup = m_host.Controls().Find<Fader>(ControlName("isGainBackup", channel));
+    auto *box = m_host.Controls().Find<ValueBox>(ControlName("cvdGain", channel));
+    auto *backupBox = m_host.Controls().Find<ValueBox>(ControlName("cvdGainBackup", channel));
     if (!fader || !backup || !box || !backupBox)
         return false;
     fader->SetPosition(m_host.Model().GetGain(channel) + fader->Min());
@@ -249,8 +244,8 @@ bool RefreshEditor::writeGain(int channel)
 
 bool RefreshEditor::writePolarity(int channel)
 {
-    auto *phase = m_host.Controls().Find<BmpButton>(named("rzbPhase", channel));
-    auto *backup = m_host.Controls().Find<BmpButton>(named("rzbPhaseBackup", channel));
+    auto *phase = m_host.Controls().Find<BmpButton>(ControlName("rzbPhase", channel));
+    auto *backup = m_host.Controls().Find<BmpButton>(ControlName("rzbPhaseBackup", channel));
     if (!phase || !backup)
         return false;
     phase->SetDown(m_host.Model().GetPolarity(channel));
@@ -263,9 +258,9 @@ bool RefreshEditor::writePolarity(int channel)
 
 bool RefreshEditor::writeDelay(int channel)
 {
-    auto *fader = m_host.Controls().Find<Fader>(named("isDelay", channel));
-    auto *handle = m_host.Controls().Find<DelayHandle>(named("imDelay", channel));
-    auto *line = m_host.Controls().Find<QLabel>(named("lbDelayLine", channel));
+    auto *fader = m_host.Controls().Find<Fader>(ControlName("isDelay", channel));
+    auto *handle = m_host.Controls().Find<DelayHandle>(ControlName("imDelay", channel));
+    auto *line = m_host.Controls().Find<QLabel>(ControlName("lbDelayLine", channel));
     if (!fader || !handle || !line)
         return false;
     fader->SetPosition(m_host.Model().GetDelay(channel));
@@ -276,8 +271,8 @@ bool RefreshEditor::writeDelay(int channel)
 
 bool RefreshEditor::writeMute(int channel)
 {
-    auto *mute = m_host.Controls().Find<BmpButton>(named("rzbMute", channel));
-    auto *backup = m_host.Controls().Find<BmpButton>(named("rzbMuteBackup", channel));
+    auto *mute = m_host.Controls().Find<BmpButton>(ControlName("rzbMute", channel));
+    auto *backup = m_host.Controls().Find<BmpButton>(ControlName("rzbMuteBackup", channel));
     if (!mute || !backup)
         return false;
     mute->SetDown(m_host.Model().IsMuted(channel));
@@ -288,7 +283,7 @@ bool RefreshEditor::writeMute(int channel)
 
 bool RefreshEditor::writePeqBypass(int channel)
 {
-    auto *plot = m_host.Controls().Find<LMyFFTDrawHpLp6dB>(named("fftDraw", channel));
+    auto *plot = m_host.Controls().Find<LMyFFTDrawHpLp6dB>(ControlName("fftDraw", channel));
     if (!plot)
         return false;
     ShowBypassMark(*plot, m_host.Model().GetPeqBypassMask(channel) & (1 << KindBit(channel)));
@@ -297,7 +292,7 @@ bool RefreshEditor::writePeqBypass(int channel)
 
 bool RefreshEditor::writeGeqBypass(int input)
 {
-    auto *plot = m_host.Controls().Find<LMyFFTDrawHpLp6dB>(named("fftDrawGeq", input));
+    auto *plot = m_host.Controls().Find<LMyFFTDrawHpLp6dB>(ControlName("fftDrawGeq", input));
     if (!plot)
         return false;
     ShowBypassMark(*plot, m_host.Model().GetGeqBypassMask() & (1 << input));
@@ -307,8 +302,8 @@ bool RefreshEditor::writeGeqBypass(int input)
 
 bool RefreshEditor::writeRouting(int output)
 {
-    auto *fromA = m_host.Controls().Find<BmpButton>(named("rzbAMatrix", output));
-    auto *fromB = m_host.Controls().Find<BmpButton>(named("rzbBMatrix", output));
+    auto *fromA = m_host.Controls().Find<BmpButton>(ControlName("rzbAMatrix", output));
+    auto *fromB = m_host.Controls().Find<BmpButton>(ControlName("rzbBMatrix", output));
     if (!fromA || !fromB)
         return false;
     const int matrix = m_host.Model().GetMatrix(output);
@@ -322,8 +317,8 @@ bool RefreshEditor::writeMix(int output)
     static const char *const upDowns[] = {"udMixGainA", "udMixGainB"};
     static const char *const boxes[] = {"cvdAMatrix", "cvdBMatrix"};
     for (int source = 0; source < 2; ++source) {
-        auto *upDown = m_host.Controls().Find<UpDown>(named(upDowns[source], output));
-        auto *box = m_host.Controls().Find<ValueBox>(named(boxes[source], output));
+        auto *upDown = m_host.Controls().Find<UpDown>(ControlName(upDowns[source], output));
+        auto *box = m_host.Controls().Find<ValueBox>(ControlName(boxes[source], output));
         if (!upDown || !box)
             return false;
         // The up-down's own change handling writes the box too; the text is
@@ -453,7 +448,7 @@ void RefreshEditor::rebuildCurves()
     CurveBuilders builders(
         plots,
         [&controls](int channel) -> const PeqBandSource * {
-            return controls.Find<TMyPEQType8>(named("peqPeq", channel));
+            return controls.Find<TMyPEQType8>(ControlName("peqPeq", channel));
         },
         m_host.Model());
     for (int channel = 0; channel < ChannelCount; ++channel) {

@@ -19,4 +19,11 @@ void SetGroupIndex(QObject *control, int group);
 // "Out1".."Out4" for channels 0..5.
 QString ChannelSuffix(int channel);
 
+// The name of a per-channel control: its prefix (with any inner part) and
+// the channel's suffix ("isGainOut2").
+inline QString ControlName(const char *prefix, int channel)
+{
+    return QLatin1String(prefix) + ChannelSuffix(channel);
+}
+
 } // namespace marlo
