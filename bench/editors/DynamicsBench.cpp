@@ -6,7 +6,6 @@
 //
 // Offscreen, without the start-up connect (the window sends nothing):
 //   build/bench/editors/marlo_editors_dynamics_bench
-#include "EditorApplication.h"
 #include "LanguageTable.h"
 #include "TfmMain.h"
 #include "controls/ControlIndex.h"
@@ -114,14 +113,3 @@ void BM_RefreshTransferCurves(benchmark::State &state)
 BENCHMARK(BM_RefreshTransferCurves)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    EditorApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

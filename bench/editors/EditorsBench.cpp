@@ -5,7 +5,6 @@
 //
 // Offscreen, without the start-up connect (the window sends nothing):
 //   build/bench/editors/marlo_editors_bench
-#include "EditorApplication.h"
 #include "LanguageTable.h"
 #include "TfmMain.h"
 #include "controls/ControlIndex.h"
@@ -104,14 +103,3 @@ void BM_GainFaderStep(benchmark::State &state)
 BENCHMARK(BM_GainFaderStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    EditorApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

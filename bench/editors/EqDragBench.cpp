@@ -10,7 +10,6 @@
 //
 // Offscreen, without the start-up connect (the window sends nothing):
 //   build/bench/editors/marlo_editors_eq_bench
-#include "EditorApplication.h"
 #include "LanguageTable.h"
 #include "TfmMain.h"
 #include "controls/ControlIndex.h"
@@ -115,14 +114,3 @@ void BM_BandDragStep(benchmark::State &state)
 BENCHMARK(BM_BandDragStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    EditorApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 //   tests/support/netns-run build/bench/ui/marlo_ui_bench
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb tests/support/netns-run build/bench/ui/marlo_ui_bench
 // The window is built without its start-up connect, so it sends nothing.
-#include "EditorApplication.h"
 #include "LanguageTable.h"
 #include "ModalRunner.h"
 #include "TfmMain.h"
@@ -17,7 +16,6 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 using namespace marlo;
@@ -76,16 +74,3 @@ void BM_PageSwitchWithPaint(benchmark::State &state)
 BENCHMARK(BM_PageSwitchWithPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    EditorApplication app(argc, argv);
-    // What the application alone holds, for comparison with the window's figures.
-    std::printf("resident before any window: %.1f MB\n", residentMegabytes());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
