@@ -4,6 +4,8 @@
 #include "PeqTableRow.h"
 #include "PeqTableTexts.h"
 
+#include "ArrowComboBox.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,7 +86,7 @@ PeqTableBase::Row *PeqTableBase::ensureRow(int band)
     r->q = makeBox();
     r->gain = makeBox();
 
-    r->type = new QComboBox(this);
+    r->type = new ArrowComboBox(this);
     r->type->setEditable(false);
     r->type->setProperty("band", band);
     r->type->installEventFilter(this);

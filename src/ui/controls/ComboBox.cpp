@@ -3,15 +3,13 @@
 #include "ControlTags.h"
 #include "Theme.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 namespace marlo {
 
 ComboBox::ComboBox(QWidget *parent, const QString &name, const QStringList &items, int itemIndex, int tag)
-    : QComboBox(parent)
+    : ArrowComboBox(parent)
 {
     setObjectName(name);
     SetTag(this, tag);
@@ -31,25 +29,9 @@ void ComboBox::wheelEvent(QWheelEvent *event)
     event->ignore();
 }
 
-void ComboBox::paintEvent(QPaintEvent *event)
+QColor ComboBox::arrowColor() const
 {
-    QComboBox::paintEvent(event);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    const QRectF arrowBox = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
-    if (arrowBox.width() < 5 || arrowBox.height() < 4)
-        return;
-    const QPointF c = arrowBox.center();
-    QPainterPath arrow;
-    arrow.moveTo(c.x() - 3.5, c.y() - 2);
-    arrow.lineTo(c.x() + 3.5, c.y() - 2);
-    arrow.lineTo(c.x(), c.y() + 2.5);
-    arrow.closeSubpath();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(isEnabled() ? theme::Caption : theme::CaptionDisabled);
-    painter.drawPath(arrow);
+    return isEnabled() ? theme::Caption : theme::CaptionDisabled;
 }
 
 } // namespace marlo

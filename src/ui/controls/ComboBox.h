@@ -1,11 +1,11 @@
 #pragma once
 // A combo box (`rzc` controls): raises picked only on a user's choice (not on
 // ItemIndex set by code) and ignores the mouse wheel.
-#include <QComboBox>
+#include "curves/controls/ArrowComboBox.h"
 
 namespace marlo {
 
-class ComboBox : public QComboBox
+class ComboBox : public ArrowComboBox
 {
     Q_OBJECT
 public:
@@ -20,9 +20,8 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
-    // The drop-down arrow is drawn here in the theme's caption colour: the
-    // style sheet cannot draw one without an image file.
-    void paintEvent(QPaintEvent *event) override;
+    // The drop-down arrow in the theme's caption colour.
+    QColor arrowColor() const override;
 };
 
 } // namespace marlo
