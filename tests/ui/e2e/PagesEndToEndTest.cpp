@@ -3,11 +3,15 @@
 // out when it grows. In a private network namespace.
 
 #include "e2e/EditorRig.h"
+#include "TfmNetwork.h"
 #include "TfmProcess.h"
 #include "controls/BmpButton.h"
 #include "curves/controls/LProgressBar.h"
 #include "model/CommandCodes.h"
 #include "pages/Page.h"
+#include "support/FakePtyEndpoint.h"
+
+#include <QPushButton>
 
 #include <QTest>
 
@@ -71,6 +75,48 @@ TEST(EditorPages, SwitchingPagesSendsOnlyPollsAndTheirMetersShowTheLevels)
     EXPECT_EQ(gate->geometry().top(), 52);
     EXPECT_EQ(gate->height(), 368);
     EXPECT_EQ(rig.window->ExtraHeight(), 180);
+}
+
+// A page change grants a serial link one silent resend: the repaint of a page
+// can hold the message loop past a reply time-out. Online, the link resends a
+// request once before it gives up; with the grant, twice.
+TEST(EditorPages, APageChangeGrantsTheSerialLinkOneSilentResend)
+{
+    struct Case
+    {
+        const char *name;
+        int page; // the Gain page is shown: clicking it again changes nothing
+        bool survives;
+    };
+    for (const Case c : {Case{"page changed", PageDelay, true}, Case{"same page", PageGain, false}}) {
+        SCOPED_TRACE(c.name);
+        EditorRig rig;
+        FakePtyEndpoint pty(rig.fake);
+        ASSERT_TRUE(pty.open());
+        rig.env.serialPorts = {SerialPortEntry{QStringLiteral("ttyFAKE0"), pty.slavePath()}};
+        rig.start(false);
+        // The serial connect request has 100 ms for its answer, which a busy
+        // machine can miss: scan again then, as a user would.
+        for (int scan = 1; scan < 3 && !rig.online(); ++scan) {
+            WaitUntil([&] { return rig.online() || rig.window->fmNetwork()->ScanText() == "No Device found."; }, 8000);
+            if (rig.online())
+                break;
+            Settle(300);
+            rig.window->fmNetwork()->findChild<QPushButton *>("btnOK")->click();
+        }
+        ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 8000));
+        ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 8000));
+
+        QTest::mouseClick(rig.window->PageButton(c.page), Qt::LeftButton);
+        // The next level request and its first resend go unanswered.
+        rig.fake.inject(FakeFault::drop().onCode(CmdReadLevels).times(2));
+        if (c.survives) {
+            Settle(3500);
+            EXPECT_TRUE(rig.online());
+        } else {
+            EXPECT_TRUE(WaitUntil([&] { return !rig.online(); }, 5000));
+        }
+    }
 }
 
 } // namespace
