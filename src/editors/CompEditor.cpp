@@ -1,6 +1,7 @@
 #include "CompEditor.h"
 
 #include "DynamicsEntry.h"
+#include "DynamicsPages.h"
 #include "EditorHost.h"
 #include "EditorState.h"
 #include "EditorTexts.h"
@@ -26,7 +27,25 @@ namespace marlo {
 
 namespace {
 
-constexpr int ThresholdWordOffset = 180; // ThresholdStep = position + 180
+// Numbered as the Field enum.
+constexpr std::uint16_t CompParams::*const RecordFields[] = {
+    &CompParams::Threshold, &CompParams::Attack, &CompParams::Release, &CompParams::Ratio, &CompParams::Knee,
+};
+
+// Each field's control and the kind of value its box takes, numbered as
+// the Field enum.
+struct FieldControl
+{
+    const char *control;
+    DynamicsValue value;
+};
+constexpr FieldControl FieldControls[] = {
+    {"isCompThreshold", DynamicsValue::Threshold}, {"isCompAttack", DynamicsValue::Time},
+    {"isCompRelease", DynamicsValue::Time},        {"udCompRatio", DynamicsValue::Ratio},
+    {"udCompKnee", DynamicsValue::Knee},
+};
+
+constexpr DynamicsPageControls PageControls{"ipComp", "lbCompName", "lbHeadCompOut"};
 
 } // namespace
 
@@ -73,11 +92,9 @@ void CompEditor::followOutput(int channel)
         timer->SetEnabled(true);
     EditorState &state = m_host.State();
     state.FCompDispChannel = channel;
-    state.FCompPageChannel = channel;
     // The level meter on the page's left follows at once; the plot, its
     // title and the meter heading when the timer fires.
-    if (auto *page = m_host.Controls().Find<CompPage>(QStringLiteral("page") + PageGroupSuffix(PageComp)))
-        page->SetPageChannel(channel);
+    SetDynamicsPageChannel<CompPage>(m_host, PageComp, state.FCompPageChannel, channel);
 }
 
 void CompEditor::SetCompParam(int channel, int field, int value)
@@ -87,9 +104,8 @@ void CompEditor::SetCompParam(int channel, int field, int value)
     // Tested first: the fader write below holds the guard only for itself.
     const bool updating = m_host.IsUpdating();
     CompParams record = m_host.Model().GetComp(channel);
-    switch (field) {
-    case Threshold: {
-        auto *fader = m_host.Controls().Find<Fader>(ControlName("isCompThreshold", channel));
+    if (field == Threshold) {
+        auto *fader = m_host.Controls().Find<Fader>(ControlName(FieldControls[Threshold].control, channel));
         if (!fader)
             return;
         if (updating) {
@@ -98,24 +114,8 @@ void CompEditor::SetCompParam(int channel, int field, int value)
             UpdateGuard guard(m_host);
             fader->SetPosition(value);
         }
-        record.Threshold = std::uint16_t(value + ThresholdWordOffset);
-        break;
     }
-    case Attack:
-        record.Attack = std::uint16_t(value);
-        break;
-    case Release:
-        record.Release = std::uint16_t(value);
-        break;
-    case Ratio:
-        record.Ratio = std::uint16_t(value);
-        break;
-    case Knee:
-        record.Knee = std::uint16_t(value);
-        break;
-    default:
-        break; // the record still goes out as it is
-    }
+    StoreDynamicsField(record, RecordFields, field, value);
     if (!updating)
         m_host.Model().SetComp(channel, record);
 }
@@ -129,17 +129,10 @@ void CompEditor::DrawCompCurve(int channel)
     auto *ratio = m_host.Controls().Find<UpDown>(ControlName("udCompRatio", channel));
     if (!threshold || !knee || !ratio)
         return;
-    if (auto *plot = m_host.Controls().Find<TransferPlot>(QStringLiteral("ipComp"))) {
-        ShowTransferCurve(*plot, CompTransferCurve(threshold->Position(), knee->Position(), ratio->Position(),
-                                                   ratio->Position() == ratio->Max()));
-    }
-    if (auto *title = m_host.Controls().Find<QLabel>(QStringLiteral("lbCompName")))
-        title->setText(CompPage::Title(channel, HostLanguage(m_host)));
-    if (auto *head = m_host.Controls().Find<QLabel>(QStringLiteral("lbHeadCompOut")))
-        head->setText(QStringLiteral("Out ") + QString::number(channel - 1));
-    m_host.State().FCompPageChannel = channel;
-    if (auto *page = m_host.Controls().Find<CompPage>(QStringLiteral("page") + PageGroupSuffix(PageComp)))
-        page->SetPageChannel(channel);
+    ShowDynamicsChannel<CompPage>(m_host, PageControls, PageComp, m_host.State().FCompPageChannel, channel,
+                                  CompTransferCurve(threshold->Position(), knee->Position(), ratio->Position(),
+                                                    ratio->Position() == ratio->Max()),
+                                  QStringLiteral("Out ") + QString::number(channel - 1));
 }
 
 void CompEditor::tmCompDispTimer(DeferredRedrawTimer *sender)
@@ -154,37 +147,43 @@ void CompEditor::tmCompDispTimer(DeferredRedrawTimer *sender)
 void CompEditor::cvdCompThresholdOut1KeyDown(ValueBox *sender, int keyCode)
 {
     if (IsEnterKey(keyCode))
-        EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Threshold, "isCompThreshold");
+        typedEntry(sender, Threshold);
 }
-void CompEditor::cvdCompThresholdOut1Exit(ValueBox *sender) { EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Threshold, "isCompThreshold"); }
+void CompEditor::cvdCompThresholdOut1Exit(ValueBox *sender) { typedEntry(sender, Threshold); }
 
 void CompEditor::cvdCompKneeOut1KeyDown(ValueBox *sender, int keyCode)
 {
     if (IsEnterKey(keyCode))
-        EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Knee, "udCompKnee");
+        typedEntry(sender, Knee);
 }
-void CompEditor::cvdCompKneeOut1Exit(ValueBox *sender) { EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Knee, "udCompKnee"); }
+void CompEditor::cvdCompKneeOut1Exit(ValueBox *sender) { typedEntry(sender, Knee); }
 
 void CompEditor::cvdCompAttackOut1KeyDown(ValueBox *sender, int keyCode)
 {
     if (IsEnterKey(keyCode))
-        EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Time, "isCompAttack");
+        typedEntry(sender, Attack);
 }
-void CompEditor::cvdCompAttackOut1Exit(ValueBox *sender) { EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Time, "isCompAttack"); }
+void CompEditor::cvdCompAttackOut1Exit(ValueBox *sender) { typedEntry(sender, Attack); }
 
 void CompEditor::cvdCompReleaseOut1KeyDown(ValueBox *sender, int keyCode)
 {
     if (IsEnterKey(keyCode))
-        EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Time, "isCompRelease");
+        typedEntry(sender, Release);
 }
-void CompEditor::cvdCompReleaseOut1Exit(ValueBox *sender) { EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Time, "isCompRelease"); }
+void CompEditor::cvdCompReleaseOut1Exit(ValueBox *sender) { typedEntry(sender, Release); }
 
 void CompEditor::cvdCompRatioOut1KeyDown(ValueBox *sender, int keyCode)
 {
     if (IsEnterKey(keyCode))
-        EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Ratio, "udCompRatio");
+        typedEntry(sender, Ratio);
 }
-void CompEditor::cvdCompRatioOut1Exit(ValueBox *sender) { EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, DynamicsValue::Ratio, "udCompRatio"); }
+void CompEditor::cvdCompRatioOut1Exit(ValueBox *sender) { typedEntry(sender, Ratio); }
+
+void CompEditor::typedEntry(ValueBox *sender, Field field)
+{
+    EnterTypedDynamicsValue(m_host.Controls(), sender, IsOutputChannel, FieldControls[field].value,
+                            FieldControls[field].control);
+}
 
 // ---- the output the page shows -----------------------------------------------------
 

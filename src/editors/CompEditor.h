@@ -61,6 +61,7 @@ public:
 private:
     void faderChange(Fader *sender, Field field);
     void upDownChange(UpDown *sender, int newValue, Field field);
+    void typedEntry(ValueBox *sender, Field field);
     void showOutput(QObject *sender);
     void followOutput(int channel);
 

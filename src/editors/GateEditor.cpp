@@ -1,6 +1,7 @@
 #include "GateEditor.h"
 
 #include "DynamicsEntry.h"
+#include "DynamicsPages.h"
 #include "EditorHost.h"
 #include "EditorState.h"
 #include "EditorTexts.h"
@@ -23,7 +24,12 @@ namespace marlo {
 
 namespace {
 
-constexpr int ThresholdWordOffset = 180; // ThresholdStep = position + 180
+// Numbered as the Field enum.
+constexpr std::uint16_t GateParams::*const RecordFields[] = {
+    &GateParams::Threshold, &GateParams::Attack, &GateParams::Release, &GateParams::Hold,
+};
+
+constexpr DynamicsPageControls PageControls{"ipGate", "lbGateName", "lbHeadGateIn"};
 
 struct FieldNames
 {
@@ -52,9 +58,7 @@ void GateEditor::faderChange(Fader *sender, Field field)
     if (!IsInputChannel(channel))
         return;
     // The page's input first: it stays even when a control below is missing.
-    m_host.State().FGatePageChannel = channel;
-    if (auto *page = m_host.Controls().Find<GatePage>(QStringLiteral("page") + PageGroupSuffix(PageGate)))
-        page->SetPageChannel(channel);
+    SetDynamicsPageChannel<GatePage>(m_host, PageGate, m_host.State().FGatePageChannel, channel);
     auto *box = m_host.Controls().Find<ValueBox>(ControlName(Fields[field].box, channel));
     if (!box)
         return;
@@ -74,22 +78,7 @@ void GateEditor::SetGateParam(int channel, int field, int value)
     if (!IsInputChannel(channel))
         return;
     GateParams record = m_host.Model().GetGate(channel);
-    switch (field) {
-    case Threshold:
-        record.Threshold = std::uint16_t(value + ThresholdWordOffset);
-        break;
-    case Attack:
-        record.Attack = std::uint16_t(value);
-        break;
-    case Release:
-        record.Release = std::uint16_t(value);
-        break;
-    case Hold:
-        record.Hold = std::uint16_t(value);
-        break;
-    default:
-        break;
-    }
+    StoreDynamicsField(record, RecordFields, field, value);
     if (!m_host.IsUpdating())
         m_host.Model().SetGate(channel, record);
 }
@@ -104,17 +93,10 @@ void GateEditor::DrawGateCurve(int channel)
 
 void GateEditor::showInput(int channel, int thresholdPosition)
 {
-    if (auto *plot = m_host.Controls().Find<TransferPlot>(QStringLiteral("ipGate")))
-        ShowTransferCurve(*plot, GateTransferCurve(thresholdPosition));
     // Title, heading and the meter the link session drives all follow the
-    // curve, so the page never names two inputs at once.
-    if (auto *title = m_host.Controls().Find<QLabel>(QStringLiteral("lbGateName")))
-        title->setText(GatePage::Title(channel, HostLanguage(m_host)));
-    if (auto *head = m_host.Controls().Find<QLabel>(QStringLiteral("lbHeadGateIn")))
-        head->setText(QStringLiteral("In ") + QChar(u'A' + channel));
-    m_host.State().FGatePageChannel = channel;
-    if (auto *page = m_host.Controls().Find<GatePage>(QStringLiteral("page") + PageGroupSuffix(PageGate)))
-        page->SetPageChannel(channel);
+    // curve.
+    ShowDynamicsChannel<GatePage>(m_host, PageControls, PageGate, m_host.State().FGatePageChannel, channel,
+                                  GateTransferCurve(thresholdPosition), QStringLiteral("In ") + QChar(u'A' + channel));
 }
 
 // ---- typed values ----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "LimitEditor.h"
 
 #include "DynamicsEntry.h"
+#include "DynamicsPages.h"
 #include "EditorHost.h"
 #include "EditorState.h"
 #include "EditorTexts.h"
@@ -25,7 +26,10 @@ namespace marlo {
 
 namespace {
 
-constexpr int ThresholdWordOffset = 180; // ThresholdStep = position + 180
+// Numbered as the Field enum.
+constexpr std::uint16_t LimitParams::*const RecordFields[] = {
+    &LimitParams::Threshold, &LimitParams::Attack, &LimitParams::Release, &LimitParams::Knee,
+};
 
 struct FieldNames
 {
@@ -38,11 +42,11 @@ constexpr FieldNames Fields[] = {
     {"isLimitRelease", "cvdLimitRelease"},
 };
 
+constexpr DynamicsPageControls PageControls{"ipLimit", "lbLimitName", "lbHeadLimitOut"};
+
 void setPageChannel(EditorHost &host, int channel)
 {
-    host.State().FLimitPageChannel = channel;
-    if (auto *page = host.Controls().Find<LimitPage>(QStringLiteral("page") + PageGroupSuffix(PageLimit)))
-        page->SetPageChannel(channel);
+    SetDynamicsPageChannel<LimitPage>(host, PageLimit, host.State().FLimitPageChannel, channel);
 }
 
 } // namespace
@@ -78,22 +82,7 @@ void LimitEditor::SetLimitParam(int channel, int field, int value)
     if (!IsOutputChannel(channel))
         return;
     LimitParams record = m_host.Model().GetLimit(channel);
-    switch (field) {
-    case Threshold:
-        record.Threshold = std::uint16_t(value + ThresholdWordOffset);
-        break;
-    case Attack:
-        record.Attack = std::uint16_t(value);
-        break;
-    case Release:
-        record.Release = std::uint16_t(value);
-        break;
-    case Knee:
-        record.Knee = std::uint16_t(value);
-        break;
-    default:
-        break;
-    }
+    StoreDynamicsField(record, RecordFields, field, value);
     if (!m_host.IsUpdating())
         m_host.Model().SetLimit(channel, record);
 }
@@ -106,13 +95,9 @@ void LimitEditor::DrawLimitCurve(int channel)
     auto *knee = m_host.Controls().Find<UpDown>(ControlName("udLimitKnee", channel));
     if (!threshold || !knee)
         return;
-    if (auto *plot = m_host.Controls().Find<TransferPlot>(QStringLiteral("ipLimit")))
-        ShowTransferCurve(*plot, LimitTransferCurve(threshold->Position(), knee->Position()));
-    if (auto *title = m_host.Controls().Find<QLabel>(QStringLiteral("lbLimitName")))
-        title->setText(LimitPage::Title(channel, HostLanguage(m_host)));
-    if (auto *head = m_host.Controls().Find<QLabel>(QStringLiteral("lbHeadLimitOut")))
-        head->setText(QStringLiteral("Out ") + QString::number(channel - 1));
-    setPageChannel(m_host, channel);
+    ShowDynamicsChannel<LimitPage>(m_host, PageControls, PageLimit, m_host.State().FLimitPageChannel, channel,
+                                   LimitTransferCurve(threshold->Position(), knee->Position()),
+                                   QStringLiteral("Out ") + QString::number(channel - 1));
 }
 
 void LimitEditor::tmLimitDispTimer(DeferredRedrawTimer *sender)

@@ -89,14 +89,7 @@ TEST_F(CompPage, UpDownClicksPastEitherEndChangeNothing)
 
 TEST_F(CompPage, TypedValuesAreTakenOnEnterOrRefusedWithTheOldTextAndTheCaretAtTheEnd)
 {
-    struct Case
-    {
-        const char *box;
-        const char *typed;
-        const char *frame; // nullptr: nothing sent
-        const char *text;
-    };
-    const Case cases[] = {
+    const TypedCase cases[] = {
         {"cvdCompThresholdOut1", "-10.7", "10 02 00 01 0C 30 02 00 00 31 00 F3 01 00 00 9F 00 10 03 62", "-10.5dB"},
         {"cvdCompThresholdOut1", "-10.9", "10 02 00 01 0C 30 02 00 00 31 00 F3 01 00 00 9F 00 10 03 62", "-10.5dB"},
         {"cvdCompThresholdOut1", "-10.3dB", "10 02 00 01 0C 30 02 00 00 31 00 F3 01 00 00 A0 00 10 03 5D", "-10.0dB"},
@@ -121,24 +114,8 @@ TEST_F(CompPage, TypedValuesAreTakenOnEnterOrRefusedWithTheOldTextAndTheCaretAtT
         {"cvdCompAttackOut1", "12.5ms", nullptr, "50ms"},
         {"cvdCompReleaseOut1", "5", "10 02 00 01 0C 30 02 00 00 31 00 09 00 00 00 DC 00 10 03 DA", "10ms"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-        defaults();
-        type(c.box, QString::fromLatin1(c.typed));
-        auto *box = control<ValueBox>(QString::fromLatin1(c.box));
-        EXPECT_EQ(box->Text(), c.text);
-        if (c.frame) {
-            EXPECT_EQ(frames, QList<QByteArray>{Frame(c.frame)});
-        } else {
-            EXPECT_TRUE(frames.isEmpty());
-            EXPECT_EQ(box->cursorPosition(), box->Text().size());
-        }
-        // Leaving the box afterwards finds nothing to change.
-        frames.clear();
-        emit box->exit(box);
-        EXPECT_TRUE(frames.isEmpty());
-        EXPECT_EQ(box->Text(), c.text);
-    }
+    for (const TypedCase &c : cases)
+        expectTyped(c);
 }
 
 TEST_F(CompPage, ALinkedOutputTakesTheWholeRecordAndFollowsWithoutASecondRecord)

@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QTest>
 
+#include <string>
 #include <vector>
 
 namespace marlo::test {
@@ -34,6 +35,39 @@ struct DynamicsWindow : EditorWindow
         ValueBox *target = control<ValueBox>(QString::fromLatin1(box));
         target->SetText(text);
         QTest::keyClick(target, Qt::Key_Return);
+    }
+
+    // A value typed into a box and what it gives: the one frame sent, or
+    // none (nullptr) when the box keeps its control's value, and the text
+    // the box shows afterwards.
+    struct TypedCase
+    {
+        const char *box;
+        const char *typed;
+        const char *frame;
+        const char *text;
+    };
+
+    // Types the case into the default image. A refused or unchanged entry
+    // leaves the cursor at the end of the text; leaving the box afterwards
+    // finds nothing to change.
+    void expectTyped(const TypedCase &c)
+    {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        defaults();
+        type(c.box, QString::fromLatin1(c.typed));
+        auto *box = control<ValueBox>(QString::fromLatin1(c.box));
+        EXPECT_EQ(box->Text(), c.text);
+        if (c.frame) {
+            EXPECT_EQ(frames, QList<QByteArray>{Frame(c.frame)});
+        } else {
+            EXPECT_TRUE(frames.isEmpty());
+            EXPECT_EQ(box->cursorPosition(), box->Text().size());
+        }
+        frames.clear();
+        emit box->exit(box);
+        EXPECT_TRUE(frames.isEmpty());
+        EXPECT_EQ(box->Text(), c.text);
     }
 
     // A press of `button` on a control, at its middle.

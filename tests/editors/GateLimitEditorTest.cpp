@@ -68,39 +68,20 @@ TEST_F(GatePage, EachStepSendsTheRecordAndShowsItsInputWholeAtOnce)
 
 TEST_F(GatePage, TypedValuesAreTakenOrRefusedAndAThresholdAboveTheFaderSendsAgain)
 {
-    struct Case
-    {
-        const char *box;
-        const char *typed;
-        std::initializer_list<const char *> frames;
-        const char *text;
-    };
-    const Case cases[] = {
-        {"cvdGateThresholdInA", "-10.7", {"10 02 00 01 0A 3E 00 00 00 63 00 63 00 9F 00 10 03 AB"}, "-10.5dB"},
+    const TypedCase cases[] = {
+        {"cvdGateThresholdInA", "-10.7", "10 02 00 01 0A 3E 00 00 00 63 00 63 00 9F 00 10 03 AB", "-10.5dB"},
         // The fader stops at 0 dB; asked for more, it sends its value again.
-        {"cvdGateThresholdInA", "+10", {"10 02 00 01 0A 3E 00 00 00 63 00 63 00 B4 00 10 03 80"}, "+0.0dB"},
-        {"cvdGateThresholdInA", "-90", {}, "-90.0dB"},
-        {"cvdGateThresholdInA", "-.", {}, "-90.0dB"},
-        {"cvdGateThresholdInA", "abc", {}, "-90.0dB"},
-        {"cvdGateHoldInA", "5", {"10 02 00 01 0A 3E 00 00 00 63 00 09 00 00 00 10 03 5E"}, "10ms"},
-        {"cvdGateReleaseInA", "5", {"10 02 00 01 0A 3E 00 00 00 09 00 63 00 00 00 10 03 5E"}, "10ms"},
-        {"cvdGateAttackInA", "1", {}, "1ms"},
-        {"cvdGateAttackInA", "-3", {}, "1ms"},
+        {"cvdGateThresholdInA", "+10", "10 02 00 01 0A 3E 00 00 00 63 00 63 00 B4 00 10 03 80", "+0.0dB"},
+        {"cvdGateThresholdInA", "-90", nullptr, "-90.0dB"},
+        {"cvdGateThresholdInA", "-.", nullptr, "-90.0dB"},
+        {"cvdGateThresholdInA", "abc", nullptr, "-90.0dB"},
+        {"cvdGateHoldInA", "5", "10 02 00 01 0A 3E 00 00 00 63 00 09 00 00 00 10 03 5E", "10ms"},
+        {"cvdGateReleaseInA", "5", "10 02 00 01 0A 3E 00 00 00 09 00 63 00 00 00 10 03 5E", "10ms"},
+        {"cvdGateAttackInA", "1", nullptr, "1ms"},
+        {"cvdGateAttackInA", "-3", nullptr, "1ms"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-        defaults();
-        type(c.box, QString::fromLatin1(c.typed));
-        QList<QByteArray> expected;
-        for (const char *frame : c.frames)
-            expected << Frame(frame);
-        EXPECT_EQ(frames, expected);
-        auto *box = control<ValueBox>(QString::fromLatin1(c.box));
-        EXPECT_EQ(box->Text(), c.text);
-        if (expected.isEmpty()) {
-            EXPECT_EQ(box->cursorPosition(), box->Text().size());
-        }
-    }
+    for (const TypedCase &c : cases)
+        expectTyped(c);
 
     defaults();
     type("cvdGateThresholdInB", "+10");
@@ -176,14 +157,7 @@ TEST_F(LimitPage, StepsSendTheKneeAsTheImageHoldsItAndTheCurveFollowsALoopTurnLa
 
 TEST_F(LimitPage, TypedValuesFollowTheCompressorsRules)
 {
-    struct Case
-    {
-        const char *box;
-        const char *typed;
-        const char *frame;
-        const char *text;
-    };
-    const Case cases[] = {
+    const TypedCase cases[] = {
         {"cvdLimitThresholdOut1", "-10.7", "10 02 00 01 0A 3F 02 31 00 F3 01 00 00 9F 00 10 03 6B", "-10.5dB"},
         {"cvdLimitThresholdOut1", "25", nullptr, "+20.0dB"},
         {"cvdLimitThresholdOut1", "-", nullptr, "+20.0dB"},
@@ -191,13 +165,8 @@ TEST_F(LimitPage, TypedValuesFollowTheCompressorsRules)
         {"cvdLimitReleaseOut1", "5", "10 02 00 01 0A 3F 02 31 00 09 00 00 00 DC 00 10 03 D3", "10ms"},
         {"cvdLimitReleaseOut1", "500", nullptr, "500ms"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-        defaults();
-        type(c.box, QString::fromLatin1(c.typed));
-        EXPECT_EQ(frames, c.frame ? QList<QByteArray>{Frame(c.frame)} : QList<QByteArray>{});
-        EXPECT_EQ(control<ValueBox>(QString::fromLatin1(c.box))->Text(), c.text);
-    }
+    for (const TypedCase &c : cases)
+        expectTyped(c);
 }
 
 TEST_F(LimitPage, TheLeadersEditReachesTheLinkedOutputAndPressesChooseTheOutput)

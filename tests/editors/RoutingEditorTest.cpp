@@ -86,14 +86,7 @@ TEST_F(MatrixPage, MixStepsSendAtOnceAndStopAtEitherEnd)
 
 TEST_F(MatrixPage, TypedMixLevelsMoveTheUpDownWhichSends)
 {
-    struct Case
-    {
-        const char *box;
-        const char *typed;
-        const char *frame;
-        const char *text;
-    };
-    const Case cases[] = {
+    const TypedCase cases[] = {
         {"cvdAMatrixOut1", "-12.34dB", "10 02 00 01 05 41 02 00 9D 00 10 03 DB", "-12.3dB"},
         {"cvdBMatrixOut3", "-5DB", "10 02 00 01 05 41 04 01 E6 00 10 03 A7", "-5.0dB"},
         {"cvdAMatrixOut1", "0", nullptr, "+0.0dB"}, // the level shown
@@ -101,23 +94,8 @@ TEST_F(MatrixPage, TypedMixLevelsMoveTheUpDownWhichSends)
         {"cvdAMatrixOut1", "5.", nullptr, "+0.0dB"},
         {"cvdAMatrixOut1", "5.-", nullptr, "+0.0dB"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-        defaults();
-        type(c.box, QString::fromLatin1(c.typed));
-        auto *box = control<ValueBox>(QString::fromLatin1(c.box));
-        EXPECT_EQ(box->Text(), c.text);
-        if (c.frame) {
-            EXPECT_EQ(frames, QList<QByteArray>{Frame(c.frame)});
-        } else {
-            EXPECT_TRUE(frames.isEmpty());
-            EXPECT_EQ(box->cursorPosition(), box->Text().size());
-        }
-        // Leaving the box then changes nothing more.
-        frames.clear();
-        emit box->exit(box);
-        EXPECT_TRUE(frames.isEmpty());
-    }
+    for (const TypedCase &c : cases)
+        expectTyped(c);
 }
 
 TEST(RoutingLines, FollowTheRowsAsTheWindowGrowsTaller)

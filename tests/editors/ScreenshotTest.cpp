@@ -6,6 +6,7 @@
 #include "EditorWindow.h"
 
 #include "controls/Shapes.h"
+#include "support/model/StripScene.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,18 +23,7 @@ TEST_F(Screens, GainAndDelayPagesShowTheSceneInFeet)
 {
     window.SetUpdating(true);
     LUnitControl &scene = model();
-    scene.SetLink(2, 3);
-    scene.SetLink(3, 0);
-    const std::pair<int, int> gains[] = {{0, 200}, {1, 0}, {2, 270}, {4, 400}, {5, 80}};
-    for (const auto &[channel, level] : gains)
-        scene.SetGain(channel, level);
-    scene.SetMute(1, 1);
-    scene.SetMute(4, 1);
-    scene.SetPolarity(0, 1);
-    scene.SetDelay(1, 4800);
-    scene.SetDelay(2, 960);
-    scene.SetDelay(5, 65280);
-    scene.SetDelayUnit(2);
+    SetStripScene(scene, 2);
     window.SetUpdating(false);
     window.RefreshControlsFromImage();
     window.show();

@@ -23,6 +23,7 @@
 #include "pages/GainPage.h"
 #include "pages/MatrixPage.h"
 #include "pages/PageGeometry.h"
+#include "pages/TableLookup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,17 +40,7 @@ using namespace marlo;
 
 namespace {
 
-class TableLookup : public LanguageLookup
-{
-public:
-    explicit TableLookup(QString language) : m_language(std::move(language)) {}
-    QString GetLanguageText(const QString &key) const override { return m_table.text(m_language, key); }
-    const QString &language() const { return m_language; }
-
-private:
-    LanguageTable m_table = LanguageTable::builtIn();
-    QString m_language;
-};
+using test::TableLookup;
 
 const QString Languages[] = {LanguageTable::English, LanguageTable::ChineseGB};
 

@@ -13,6 +13,7 @@
 #include "model/CommandCodes.h"
 #include "model/LUnitControl.h"
 #include "support/model/RecordingUnitHost.h"
+#include "support/model/StripScene.h"
 
 #include <QLabel>
 #include <QTest>
@@ -45,18 +46,7 @@ QByteArray Scene()
     host.Updating = true;
     LUnitControl scene(&host);
     scene.LoadDefaults();
-    scene.SetLink(2, 3);
-    scene.SetLink(3, 0);
-    const std::pair<int, int> gains[] = {{0, 200}, {1, 0}, {2, 270}, {4, 400}, {5, 80}};
-    for (const auto &[channel, level] : gains)
-        scene.SetGain(channel, level);
-    scene.SetMute(1, 1);
-    scene.SetMute(4, 1);
-    scene.SetPolarity(0, 1);
-    scene.SetDelay(1, 4800);
-    scene.SetDelay(2, 960);
-    scene.SetDelay(5, 65280);
-    scene.SetDelayUnit(1);
+    SetStripScene(scene, 1);
     const ParameterImage &image = scene.GetImage();
     return QByteArray(reinterpret_cast<const char *>(image.Bytes.data()), int(image.Bytes.size()));
 }
@@ -66,10 +56,7 @@ TEST(EditorChannelStrips, AReadSceneShowsOnEveryStripAndOneFaderStepSendsOneReco
     EditorRig rig;
     rig.fake.setSceneImage(Scene());
     rig.fake.setCurrentPreset(3);
-    rig.start();
-    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
-    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
-    ASSERT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+    ASSERT_NO_FATAL_FAILURE(rig.startAndWaitForRead());
     TfmMain &window = *rig.window;
     const ControlIndex &controls = window.Controls();
     EXPECT_TRUE(ParameterFrames(rig.fake.received()).isEmpty());

@@ -42,10 +42,7 @@ const QByteArray kTestName = QByteArray::fromHex("B2E2CAD4").leftJustified(14, '
 
 void StartOnline(EditorRig &rig)
 {
-    rig.start();
-    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
-    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
-    ASSERT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+    ASSERT_NO_FATAL_FAILURE(rig.startAndWaitForRead());
     rig.fake.clearReceived();
 }
 

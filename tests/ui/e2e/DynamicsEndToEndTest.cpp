@@ -44,10 +44,7 @@ QByteArray frameOf(const LUnitControl &model, int output)
 TEST(EditorDynamics, EditsWithoutAPauseReachTheProcessorAsTheEditorStoredThem)
 {
     EditorRig rig;
-    rig.start();
-    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
-    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
-    ASSERT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+    ASSERT_NO_FATAL_FAILURE(rig.startAndWaitForRead());
     TfmMain &window = *rig.window;
     const ControlIndex &controls = window.Controls();
     window.rzbMenuInAClick(window.PageButton(PageComp));

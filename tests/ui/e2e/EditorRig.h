@@ -8,7 +8,9 @@
 #include "ModalRunner.h"
 #include "QtPrinters.h"
 #include "TfmMain.h"
+#include "TfmProcess.h"
 #include "link/transport/TransportEnvironment.h"
+#include "model/CommandCodes.h"
 #include "support/FakeHidBackend.h"
 #include "support/FakeProcessor.h"
 #include "support/FakeTcpServer.h"
@@ -137,6 +139,17 @@ struct EditorRig
         window = std::make_unique<TfmMain>(LanguageTable::builtIn(), env, TfmMain::StartOptions{true});
         window->CreateDialogs();
         window->show();
+    }
+
+    // Starts the window against a listening processor and waits until it is
+    // online, has read the scene (the level requests start after the read)
+    // and has closed its progress dialog. Call inside ASSERT_NO_FATAL_FAILURE.
+    void startAndWaitForRead()
+    {
+        start();
+        ASSERT_TRUE(WaitUntil([&] { return online(); }, 4000));
+        ASSERT_TRUE(WaitUntil([&] { return fake.receivedCodes().contains(CmdReadLevels); }, 5000));
+        ASSERT_TRUE(WaitUntil([&] { return !window->fmProcess()->isVisible(); }, 2000));
     }
 
     ~EditorRig()

@@ -42,10 +42,7 @@ QByteArray EditorImage(TfmMain &window)
 TEST(EditorEqualisers, TableEditDragAndGraphicResetReachTheProcessorsScene)
 {
     EditorRig rig;
-    rig.start();
-    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
-    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
-    ASSERT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+    ASSERT_NO_FATAL_FAILURE(rig.startAndWaitForRead());
     TfmMain &window = *rig.window;
     const ControlIndex &controls = window.Controls();
     window.SwitchPage(window.PageButton(PageOut1));

@@ -43,10 +43,7 @@ TEST(EditorLevelMeters, PolledLevelsReachTheGainPageAndClearWhenTheLinkCloses)
     scene.WriteComp(CompOffset(3), CompParams{5, 49, 499, 0, 220});
     scene.WriteComp(CompOffset(5), CompParams{3, 49, 499, 0, 220});
     rig.fake.setSceneImage(QByteArray(reinterpret_cast<const char *>(scene.Bytes.data()), int(scene.Bytes.size())));
-    rig.start();
-    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
-    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
-    ASSERT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+    ASSERT_NO_FATAL_FAILURE(rig.startAndWaitForRead());
 
     // InA 0 dB, InB -20 dB; values 2 and 3 are never shown; Out1 0 dB,
     // Out2 -40 dB, Out3 silent, Out4 +20 dB. Compressor bits of Out1 and

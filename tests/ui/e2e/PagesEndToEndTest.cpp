@@ -23,10 +23,7 @@ namespace {
 TEST(EditorPages, SwitchingPagesSendsOnlyPollsAndTheirMetersShowTheLevels)
 {
     EditorRig rig;
-    rig.start();
-    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
-    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
-    ASSERT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+    ASSERT_NO_FATAL_FAILURE(rig.startAndWaitForRead());
 
     const qsizetype before = rig.fake.receivedCodes().size();
     for (int page : {PageInA, PageInB, PageOut1, PageOut2, PageOut3, PageOut4, PageComp, PageDelay, PageMatrix,

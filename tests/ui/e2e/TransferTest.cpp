@@ -65,10 +65,7 @@ QList<ReceivedFrame> WithoutPolls(const QList<ReceivedFrame> &frames)
 // ended and the level polling runs.
 void StartOnline(EditorRig &rig)
 {
-    rig.start();
-    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 4000));
-    ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 5000));
-    ASSERT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
+    ASSERT_NO_FATAL_FAILURE(rig.startAndWaitForRead());
 }
 
 // Answers the named file dialog with `path`.

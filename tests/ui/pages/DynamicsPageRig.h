@@ -4,6 +4,7 @@
 // window's font, with the language table as the window looks texts up.
 
 #include "LanguageTable.h"
+#include "TableLookup.h"
 #include "controls/ControlIndex.h"
 #include "controls/Theme.h"
 #include "link/dialogs/LanguageLookup.h"
@@ -19,18 +20,6 @@
 #include <memory>
 
 namespace marlo::test {
-
-class TableLookup : public LanguageLookup
-{
-public:
-    explicit TableLookup(QString language) : m_language(std::move(language)) {}
-    QString GetLanguageText(const QString &key) const override { return m_table.text(m_language, key); }
-    const QString &language() const { return m_language; }
-
-private:
-    LanguageTable m_table = LanguageTable::builtIn();
-    QString m_language;
-};
 
 // The window's font and style for as long as the rig lives.
 class WindowLook

@@ -6,6 +6,7 @@
 // parent, and a PNG of the page for a person to look at.
 #include "LanguageLookup.h"
 #include "LanguageTable.h"
+#include "TableLookup.h"
 #include "controls/Theme.h"
 #include "curves/controls/FFTDrawControl.h"
 #include "pages/PageGeometry.h"
@@ -27,21 +28,7 @@
 
 namespace marlo::pagelook {
 
-class TableLookup : public LanguageLookup
-{
-public:
-    explicit TableLookup(QString language) : m_language(std::move(language)) {}
-    QString GetLanguageText(const QString &key) const override { return table().text(m_language, key); }
-
-    static const LanguageTable &table()
-    {
-        static const LanguageTable builtIn = LanguageTable::builtIn();
-        return builtIn;
-    }
-
-private:
-    QString m_language;
-};
+using TableLookup = test::TableLookup;
 
 // The main area at the design size, with the application's font and style
 // sheet, so captions are measured as they are shown.
