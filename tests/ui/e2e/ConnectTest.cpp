@@ -228,20 +228,7 @@ TEST(EditorConnects, OverASerialPortWhenNoNetworkAnswers)
     EditorRig rig;
     FakePtyEndpoint pty(rig.fake);
     ASSERT_TRUE(pty.open());
-    rig.env.serialPorts = {SerialPortEntry{QStringLiteral("ttyFAKE0"), pty.slavePath()}};
-    rig.start(false);
-    // The serial connect request has 100 ms for its answer, which a busy
-    // machine can miss: the user then starts the scan again, as here.
-    for (int scan = 1; scan < 3 && !rig.online(); ++scan) {
-        WaitUntil([&] { return rig.online() || rig.window->fmNetwork()->ScanText() == "No Device found."; }, 8000);
-        if (rig.online())
-            break;
-        Settle(300);  // a late answer to the missed request must not meet the next scan
-        rig.window->fmNetwork()->findChild<QPushButton *>("btnOK")->click();
-    }
-    ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 8000))
-        << rig.window->fmNetwork()->ScanText().toStdString() << " " << rig.window->fmNetwork()->StepText().toStdString()
-        << ", " << rig.fake.receivedCount() << " requests";
+    ASSERT_NO_FATAL_FAILURE(rig.startOverSerial(pty.slavePath()));
     EXPECT_EQ(rig.label("lbConInterface"), "ttyFAKE0");
     ExpectHandshakeTo(rig.fake, 1);
 }

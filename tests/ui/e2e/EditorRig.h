@@ -8,6 +8,7 @@
 #include "ModalRunner.h"
 #include "QtPrinters.h"
 #include "TfmMain.h"
+#include "TfmNetwork.h"
 #include "TfmProcess.h"
 #include "link/transport/TransportEnvironment.h"
 #include "model/CommandCodes.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QNetworkInterface>
+#include <QPushButton>
 #include <QTcpSocket>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -150,6 +152,27 @@ struct EditorRig
         ASSERT_TRUE(WaitUntil([&] { return online(); }, 4000));
         ASSERT_TRUE(WaitUntil([&] { return fake.receivedCodes().contains(CmdReadLevels); }, 5000));
         ASSERT_TRUE(WaitUntil([&] { return !window->fmProcess()->isVisible(); }, 2000));
+    }
+
+    // Starts the window with `portLocation` as the only serial port and no
+    // processor on the network, and waits until it is online over it. The
+    // serial connect request has 100 ms for its answer, which a busy machine
+    // can miss: the scan then runs again, as a user would start it. Call
+    // inside ASSERT_NO_FATAL_FAILURE.
+    void startOverSerial(const QString &portLocation)
+    {
+        env.serialPorts = {SerialPortEntry{QStringLiteral("ttyFAKE0"), portLocation}};
+        start(false);
+        for (int scan = 1; scan < 3 && !online(); ++scan) {
+            WaitUntil([&] { return online() || window->fmNetwork()->ScanText() == "No Device found."; }, 8000);
+            if (online())
+                break;
+            Settle(300); // a late answer to the missed request must not meet the next scan
+            window->fmNetwork()->findChild<QPushButton *>("btnOK")->click();
+        }
+        ASSERT_TRUE(WaitUntil([&] { return online(); }, 8000))
+            << window->fmNetwork()->ScanText().toStdString() << " " << window->fmNetwork()->StepText().toStdString()
+            << ", " << fake.receivedCount() << " requests";
     }
 
     ~EditorRig()

@@ -3,7 +3,6 @@
 // out when it grows. In a private network namespace.
 
 #include "e2e/EditorRig.h"
-#include "TfmNetwork.h"
 #include "TfmProcess.h"
 #include "controls/BmpButton.h"
 #include "curves/controls/LProgressBar.h"
@@ -11,7 +10,6 @@
 #include "pages/Page.h"
 #include "support/FakePtyEndpoint.h"
 
-#include <QPushButton>
 
 #include <QTest>
 
@@ -90,18 +88,7 @@ TEST(EditorPages, APageChangeGrantsTheSerialLinkOneSilentResend)
         EditorRig rig;
         FakePtyEndpoint pty(rig.fake);
         ASSERT_TRUE(pty.open());
-        rig.env.serialPorts = {SerialPortEntry{QStringLiteral("ttyFAKE0"), pty.slavePath()}};
-        rig.start(false);
-        // The serial connect request has 100 ms for its answer, which a busy
-        // machine can miss: scan again then, as a user would.
-        for (int scan = 1; scan < 3 && !rig.online(); ++scan) {
-            WaitUntil([&] { return rig.online() || rig.window->fmNetwork()->ScanText() == "No Device found."; }, 8000);
-            if (rig.online())
-                break;
-            Settle(300);
-            rig.window->fmNetwork()->findChild<QPushButton *>("btnOK")->click();
-        }
-        ASSERT_TRUE(WaitUntil([&] { return rig.online(); }, 8000));
+        ASSERT_NO_FATAL_FAILURE(rig.startOverSerial(pty.slavePath()));
         ASSERT_TRUE(WaitUntil([&] { return rig.fake.receivedCodes().contains(CmdReadLevels); }, 8000));
 
         QTest::mouseClick(rig.window->PageButton(c.page), Qt::LeftButton);
