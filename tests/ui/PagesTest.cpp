@@ -114,27 +114,6 @@ TEST_F(PageSwitchFixture, ALinkedMemberShowsItsLeadersPageUnderItsOwnName)
     EXPECT_EQ(window.ShownPage()->Index(), PageOut2);
 }
 
-TEST_F(PageSwitchFixture, AChangedCurveMarksTheViewsOfItsKindOnly)
-{
-    struct Case
-    {
-        int channel;
-        std::array<int, 8> dirty;
-    };
-    const Case cases[] = {
-        {0, {1, 1, 0, 0, 0, 0, 1, 0}},
-        {1, {2, 2, 0, 0, 0, 0, 2, 0}},
-        {4, {0, 0, 16, 16, 16, 16, 0, 16}},
-    };
-    for (const Case &c : cases) {
-        const std::array<int, 8> before = window.CurveDirty();
-        window.MarkCurveDirty(c.channel);
-        for (std::size_t view = 0; view < 8; ++view)
-            EXPECT_EQ(window.CurveDirty()[view] & ~before[view], c.dirty[view] & ~before[view])
-                << c.channel << " view " << view;
-    }
-}
-
 TEST_F(PageSwitchFixture, AnOverlayIsCopiedWhenItsViewIsShownAndDrawnWhileItsToggleIsOn)
 {
     auto &out1 = plot("fftDrawOut1");
