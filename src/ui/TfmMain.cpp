@@ -32,10 +32,12 @@
 #include "controls/ControlTags.h"
 #include "controls/Shapes.h"
 #include "controls/Theme.h"
-#include "controls/TransferPlot.h"
 #include "editors/DelayLine.h"
 #include "curves/response/Plot.h"
 #include "layout/WindowLayoutWidgets.h"
+#include "pages/CompPage.h"
+#include "pages/GatePage.h"
+#include "pages/LimitPage.h"
 #include "pages/PageGeometry.h"
 
 #include <QActionGroup>
@@ -125,35 +127,14 @@ void TfmMain::FormCreate()
         FSession->EnableStartConnect();
 
     showStartCurves();
-    setTransferStartPoints();
+    // Until the dynamics editors draw them, the transfer plots show their
+    // starting lines.
+    m_compPage->SetStartPoints();
+    m_gatePage->SetStartPoints();
+    m_limitPage->SetStartPoints();
 
     FSession->SetDeviceIp(DefaultDeviceIpValue);
     m_lbShowIp->setText(QStringLiteral("IP : ") + LinkSession::IpText(GetDeviceIp()));
-}
-
-void TfmMain::setTransferStartPoints()
-{
-    // Until the dynamics editors draw them, the transfer plots show a plain
-    // line with the marker near its top.
-    struct Start
-    {
-        const char *plot;
-        std::vector<QPointF> curve;
-        QPointF marker;
-    };
-    const Start starts[] = {
-        {"ipComp", {{20, 20}, {-10, -10}, {-10, -10}, {-100, -100}}, {19.8, 20.4}},
-        {"ipGate", {{20, 20}, {-90, -90}, {-90, -100}}, {-89.8, -90.4}},
-        {"ipLimit", {{20, 20}, {-10, -10}, {-10, -10}, {-100, -100}}, {19.8, 20.4}},
-    };
-    for (const Start &start : starts) {
-        auto *plot = m_controls.Find<TransferPlot>(QString::fromLatin1(start.plot));
-        if (!plot)
-            continue;
-        for (const QPointF &point : start.curve)
-            plot->AddXY(0, point.x(), point.y());
-        plot->AddXY(1, start.marker.x(), start.marker.y());
-    }
 }
 
 void TfmMain::CreateDialogs()

@@ -532,7 +532,6 @@ private:
     void createPlots();
     void connectPageControls();
     void showStartCurves();
-    void setTransferStartPoints();
     void FormResize();
 public:
     // Places the time label of a delay row beside its handle and cuts the
