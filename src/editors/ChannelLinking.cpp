@@ -26,11 +26,6 @@ int KindBase(int channel)
 
 } // namespace
 
-QString ChannelMark(int channel)
-{
-    return IsInputChannel(channel) ? QString(QChar(u'A' + channel)) : QString::number(channel - 1);
-}
-
 ChannelLinking::ChannelLinking(EditorHost &editors, LinkEditorHost &link) : m_editors(editors), m_link(link) {}
 
 void ChannelLinking::SetLinkMask(int channel, int mask)
@@ -113,12 +108,12 @@ void ChannelLinking::UpdateShowCurveButtons(int channel, bool visible)
         int block;
     };
     std::vector<View> views;
-    views.push_back({QStringLiteral("vrbShow") + ChannelMark(channel) + QStringLiteral("Gain"),
+    views.push_back({OverlayToggleName(channel, QStringLiteral("Gain")),
                      IsInputChannel(channel) ? GainInputView : GainOutputView, channel});
     for (int k = 0; k < KindCount(channel); ++k) {
         const int page = KindBase(channel) + k;
         if (page != channel)
-            views.push_back({QStringLiteral("vrbShow") + ChannelMark(channel) + ChannelSuffix(page), page,
+            views.push_back({OverlayToggleName(channel, ChannelSuffix(page)), page,
                              Plot::FirstOverlayBlock + KindBit(channel)});
     }
     for (const View &view : views) {

@@ -41,6 +41,6 @@ private:
 };
 
 // "A", "B" for the inputs, "1".."4" for the outputs.
-QString ChannelMark(int channel);
+
 
 } // namespace marlo

@@ -31,16 +31,10 @@ constexpr int GainOutputView = 7;
 
 bool isInput(int channel) { return channel < InputCount; }
 
-// The letter or digit that names a channel inside a toggle's name.
-QString channelMark(int channel)
-{
-    return isInput(channel) ? QString(QChar(u'A' + channel)) : QString::number(channel - 1);
-}
-
 // Block of a channel page's curve model that holds channel c's overlay.
 int overlayBlock(int channel)
 {
-    return isInput(channel) ? Plot::FirstOverlayBlock + channel : Plot::FirstOverlayBlock - 2 + channel;
+    return Plot::FirstOverlayBlock + KindBit(channel);
 }
 
 void copyTotal(const Plot &from, Plot &to, int block)
@@ -172,7 +166,7 @@ void TfmMain::RefreshGainPageCurves()
 
     for (int c = 0; c < 6; ++c) {
         const int view = isInput(c) ? GainInputView : GainOutputView;
-        auto *toggle = m_controls.Find<ToggleButton>(QStringLiteral("vrbShow") + channelMark(c) + QStringLiteral("Gain"));
+        auto *toggle = m_controls.Find<ToggleButton>(OverlayToggleName(c, QStringLiteral("Gain")));
         if (!toggle)
             break;
         int &dirty = FCurveDirty[std::size_t(view)];
@@ -198,7 +192,7 @@ void TfmMain::RefreshChannelOverlays(int page)
         if (other == page)
             continue;
         auto *toggle =
-            m_controls.Find<ToggleButton>(QStringLiteral("vrbShow") + channelMark(other) + ChannelSuffix(page));
+            m_controls.Find<ToggleButton>(OverlayToggleName(other, ChannelSuffix(page)));
         if (!toggle)
             return;
         if (dirty & (1 << other)) {
@@ -254,12 +248,12 @@ void TfmMain::connectPageControls()
             if (other == page)
                 continue;
             if (auto *toggle =
-                    m_controls.Find<ToggleButton>(QStringLiteral("vrbShow") + channelMark(other) + ChannelSuffix(page)))
+                    m_controls.Find<ToggleButton>(OverlayToggleName(other, ChannelSuffix(page))))
                 connect(toggle, &ToggleButton::clickedToggle, this, pageHandlers[page]);
         }
     }
     for (int c = 0; c < 6; ++c) {
-        if (auto *toggle = m_controls.Find<ToggleButton>(QStringLiteral("vrbShow") + channelMark(c) + QStringLiteral("Gain")))
+        if (auto *toggle = m_controls.Find<ToggleButton>(OverlayToggleName(c, QStringLiteral("Gain"))))
             connect(toggle, &ToggleButton::clickedToggle, this,
                     isInput(c) ? &TfmMain::vrbShowAGainClick : &TfmMain::vrbShow1GainClick);
     }

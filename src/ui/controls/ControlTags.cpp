@@ -57,4 +57,13 @@ QString ChannelSuffix(int channel)
     return {};
 }
 
+QString ChannelMark(int channel)
+{
+    if (channel == 0 || channel == 1)
+        return QString(QChar(u'A' + channel));
+    if (channel >= 2 && channel <= 5)
+        return QString::number(channel - 1);
+    return {};
+}
+
 } // namespace marlo

@@ -19,6 +19,16 @@ void SetGroupIndex(QObject *control, int group);
 // "Out1".."Out4" for channels 0..5.
 QString ChannelSuffix(int channel);
 
+// The letter or digit that names a channel inside other names: A, B, 1..4.
+QString ChannelMark(int channel);
+
+// The toggle that overlays channel `shown`'s curve on a view: "vrbShow", the
+// channel's mark, and the view's suffix ("InA".."Out4", or "Gain").
+inline QString OverlayToggleName(int shown, const QString &viewSuffix)
+{
+    return QStringLiteral("vrbShow") + ChannelMark(shown) + viewSuffix;
+}
+
 // The name of a per-channel control: its prefix (with any inner part) and
 // the channel's suffix ("isGainOut2").
 inline QString ControlName(const char *prefix, int channel)

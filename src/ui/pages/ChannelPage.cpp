@@ -136,9 +136,7 @@ void ChannelPage::buildPlotArea()
         if (shown == m_channel)
             continue;
         const QString shownSuffix = ChannelSuffix(shown);
-        // "vrbShow" + the shown channel's letter or digit + this page's suffix.
-        const QString name = QStringLiteral("vrbShow") + shownSuffix.right(1) + s;
-        auto *toggle = new ToggleButton(rzgFftShowCh, name, shownSuffix, shown);
+        auto *toggle = new ToggleButton(rzgFftShowCh, OverlayToggleName(shown, s), shownSuffix, shown);
         toggle->setGeometry(left, OverlayInset, OverlayToggleWidth, StripHeight);
         vrbShow[std::size_t(shown)] = toggle;
         left += OverlayToggleWidth + OverlayToggleGap;

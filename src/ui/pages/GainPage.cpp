@@ -64,12 +64,6 @@ int sectionWidth(int strips)
     return strips * StripWidth + (strips - 1) * StripGap;
 }
 
-// The letter or digit of a channel in the overlay toggles' names: A, B, 1..4.
-QString shownChannelMark(int channel)
-{
-    return channel < InputCount ? QString(QChar(u'A' + channel)) : QString::number(channel - InputCount + 1);
-}
-
 QLabel *sectionCaption(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *label = new QLabel(parent);
@@ -113,7 +107,7 @@ void GainPage::buildPlots()
         group->setGeometry(at.x(), at.y(), 2 * ToggleInset + count * ToggleStep - (ToggleStep - ToggleWidth),
                            ShowChHeight);
         for (int c = first; c <= last; ++c) {
-            auto *toggle = new ToggleButton(group, QStringLiteral("vrbShow") + shownChannelMark(c) + QStringLiteral("Gain"),
+            auto *toggle = new ToggleButton(group, OverlayToggleName(c, QStringLiteral("Gain")),
                                             ChannelSuffix(c), c);
             toggle->setGeometry(ToggleInset + (c - first) * ToggleStep, (ShowChHeight - ToggleHeight) / 2, ToggleWidth,
                                 ToggleHeight);
