@@ -13,7 +13,6 @@
 #include "model/LUnitHost.h"
 
 #include <QMainWindow>
-#include <QSet>
 #include <QTimer>
 
 #include <array>
