@@ -8,7 +8,7 @@
 #include "TfmMain.h"
 #include "TfmRs232Code.h"
 #include "TfmStoreName.h"
-#include "screens/ScreenChecks.h"
+#include "support/LookChecks.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -58,7 +58,7 @@ TEST(DialogScreens, EveryDialogReadsWholeInBothLanguages)
             EXPECT_EQ(ClippedCaptions(*dialog), QStringList());
             EXPECT_EQ(MissingGlyphs(*dialog), QStringList());
             if (shot.checkOverlaps)
-                EXPECT_EQ(OverlappingSiblings(*dialog), QStringList());
+                EXPECT_EQ(OverlapsAndOverhangs(*dialog), QStringList());
             EXPECT_TRUE(dialog->grab().save(folder + QStringLiteral("/%1-%2.png").arg(shot.name, language)));
             // The whole code document, not only the part in view, page by page
             // (it does not change with the editor's language).

@@ -6,6 +6,7 @@
 #include "EditorWindow.h"
 
 #include "controls/Shapes.h"
+#include "support/LookChecks.h"
 #include "support/model/StripScene.h"
 
 #include <QAction>
@@ -53,7 +54,7 @@ TEST_F(Screens, GainAndDelayPagesShowTheSceneInFeet)
             auto *line = control<QLabel>("lbDelayLine" + s);
             EXPECT_EQ(time->x(), handle->x() + handle->width());
             EXPECT_LE(time->geometry().right(), time->parentWidget()->width() - 1);
-            EXPECT_GE(time->width(), time->fontMetrics().horizontalAdvance(time->text()));
+            EXPECT_EQ(ClippedCaptions(*time), QStringList());
             const int dashes = line->text().size();
             EXPECT_EQ(dashes, (handle->x() - 40) / 6);
             EXPECT_LE(line->x() + dashes * 6, handle->x() + handle->width() / 2);

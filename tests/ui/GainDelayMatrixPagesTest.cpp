@@ -24,12 +24,14 @@
 #include "pages/MatrixPage.h"
 #include "pages/PageGeometry.h"
 #include "pages/TableLookup.h"
+#include "support/LookChecks.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -390,57 +392,28 @@ TEST_F(PagesFixture, ApplyLanguageWritesEveryCaptionOfThePages)
 // The look at the design size, in both languages.
 
 // Texts a control shows besides its start text: the widest the editors write.
-const std::map<QString, QStringList> WidestTexts = {
-    {"cvdGainBackup", {"+12.0dB", "-60.0dB", "-20.5dB"}},
-    {"cvdDelay", {"680.000 ms", "233.580 m", "766.329 ft"}},
-    {"lbFftDelayTime", {"680.000 ms", "233.580 m", "766.329 ft"}},
-    {"cvdAMatrix", {"-60.0dB", "-20.5dB", "+0.0dB"}},
-    {"cvdBMatrix", {"-60.0dB", "-20.5dB", "+0.0dB"}},
-    // The longest dash row at the design width: the handle at its far end.
-    {"lbDelayLine", {QString((475 - 90) / 6, QLatin1Char('-'))}},
-    // The channel names the refresh writes at start.
-    {"lbMatrixChName", {"Input1", "Input2", "Output1", "Output4"}},
-};
-
-QStringList textsOf(QWidget *w)
+std::vector<test::WidestTexts> widestTexts()
 {
-    QStringList texts;
-    if (auto *label = qobject_cast<QLabel *>(w))
-        texts << label->text();
-    else if (auto *button = qobject_cast<QAbstractButton *>(w))
-        texts << button->text();
-    else if (auto *box = qobject_cast<QLineEdit *>(w))
-        texts << box->text();
-    else if (auto *group = qobject_cast<GroupBox *>(w))
-        texts << group->Caption();
-    for (const auto &[prefix, more] : WidestTexts)
-        if (w->objectName().startsWith(prefix))
-            texts << more;
-    texts.removeAll(QString());
-    return texts;
-}
-
-// Where a control's text must fit: a label's contents, a button's face less
-// its padding, a box's text area, a group's top border less its corners.
-QRect textRoom(QWidget *w)
-{
-    if (auto *label = qobject_cast<QLabel *>(w))
-        return label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-    if (qobject_cast<ToggleButton *>(w)) // its lamp stands left of the caption
-        return w->rect().adjusted(3 + 8 + 6, 0, -3, 0);
-    if (qobject_cast<QAbstractButton *>(w))
-        return w->rect().adjusted(3, 0, -3, 0);
-    if (qobject_cast<QLineEdit *>(w))
-        return w->rect().adjusted(4, 0, -4, 0);
-    if (qobject_cast<GroupBox *>(w))
-        return QRect(0, 0, w->width() - 16, w->fontMetrics().height());
-    return {};
+    const auto startingWith = [](const char *prefix) {
+        return QRegularExpression(QLatin1Char('^') + QString::fromLatin1(prefix));
+    };
+    return {
+        {startingWith("cvdGainBackup"), {"+12.0dB", "-60.0dB", "-20.5dB"}},
+        {startingWith("cvdDelay"), {"680.000 ms", "233.580 m", "766.329 ft"}},
+        {startingWith("lbFftDelayTime"), {"680.000 ms", "233.580 m", "766.329 ft"}},
+        {startingWith("cvdAMatrix"), {"-60.0dB", "-20.5dB", "+0.0dB"}},
+        {startingWith("cvdBMatrix"), {"-60.0dB", "-20.5dB", "+0.0dB"}},
+        // The longest dash row at the design width: the handle at its far end.
+        {startingWith("lbDelayLine"), {QString((475 - 90) / 6, QLatin1Char('-'))}},
+        // The channel names the refresh writes at start.
+        {startingWith("lbMatrixChName"), {"Input1", "Input2", "Output1", "Output4"}},
+    };
 }
 
 // Siblings that stand on one another by design.
-bool overlapAllowed(const QWidget *a, const QWidget *b)
+bool overlapAllowed(const QWidget &a, const QWidget &b)
 {
-    const QString x = a->objectName(), y = b->objectName();
+    const QString x = a.objectName(), y = b.objectName();
     const auto pair = [&](const char *p, const char *q) {
         return (x.startsWith(QLatin1String(p)) && y.startsWith(QLatin1String(q))) ||
                (y.startsWith(QLatin1String(p)) && x.startsWith(QLatin1String(q)));
@@ -456,48 +429,20 @@ bool overlapAllowed(const QWidget *a, const QWidget *b)
     }
     // The handle and its time on the delay line.
     if (pair("lbDelayLine", "imDelay") || pair("lbDelayLine", "lbFftDelayTime"))
-        return Tag(a) == Tag(b);
+        return Tag(&a) == Tag(&b);
     // The routing drawing spans x 465 to 562, the output rows start at 561.
     if (pair("pbMatrix", "plMatrixOut"))
-        return a->geometry().intersected(b->geometry()).width() <= 1;
+        return a.geometry().intersected(b.geometry()).width() <= 1;
     return false;
 }
 
 void checkLook(Page *page, const QString &pageName, const QString &language)
 {
     SCOPED_TRACE((pageName + " " + language).toStdString());
-    const auto shown = [page](QObject *o) -> QWidget * {
-        auto *w = qobject_cast<QWidget *>(o);
-        return w && w->isVisibleTo(page) && !w->objectName().isEmpty() ? w : nullptr;
-    };
-    for (QWidget *w : page->findChildren<QWidget *>()) {
-        if (!shown(w))
-            continue;
-        const std::string name = w->objectName().toStdString();
-        // Nothing sticks out of its parent.
-        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << name;
-        // Every caption fits, in a font that has its characters.
-        const QRect room = textRoom(w);
-        const QFontMetrics metrics(w->font());
-        for (const QString &text : textsOf(w)) {
-            EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << name << " \"" << text.toStdString() << '"';
-            EXPECT_LE(metrics.height(), room.height()) << name << " \"" << text.toStdString() << '"';
-            for (const QChar ch : text)
-                EXPECT_TRUE(metrics.inFont(ch)) << name << " has no glyph for U+" << std::hex << int(ch.unicode());
-        }
-        // No two visible children overlap unless one stands on the other.
-        std::vector<QWidget *> children;
-        for (QObject *o : w->children())
-            if (QWidget *child = shown(o))
-                children.push_back(child);
-        for (std::size_t i = 0; i < children.size(); ++i)
-            for (std::size_t j = i + 1; j < children.size(); ++j)
-                if (children[i]->geometry().intersects(children[j]->geometry())) {
-                    EXPECT_TRUE(overlapAllowed(children[i], children[j]))
-                        << children[i]->objectName().toStdString() << " overlaps "
-                        << children[j]->objectName().toStdString();
-                }
-    }
+    const std::vector<test::WidestTexts> widest = widestTexts();
+    EXPECT_EQ(test::ClippedCaptions(*page, widest), QStringList());
+    EXPECT_EQ(test::MissingGlyphs(*page, widest), QStringList());
+    EXPECT_EQ(test::OverlapsAndOverhangs(*page, overlapAllowed), QStringList());
     // The preset bar covers the main area from y 584 down.
     for (QWidget *group : {static_cast<QWidget *>(page->rzgFft()), static_cast<QWidget *>(page->rzgParam())})
         EXPECT_LE(group->geometry().bottom(), 580);

@@ -10,6 +10,7 @@
 #include "controls/Theme.h"
 #include "curves/controls/TMyPEQType8.h"
 #include "pages/ChannelPage.h"
+#include "support/LookChecks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,13 +49,13 @@ QStringList clippedAtWidestValues(ChannelPage &page)
         const QString start = box->text();
         for (const QString &text : texts) {
             box->setText(text);
-            clipped << pagelook::ClippedCaptions(&page).filter(box->objectName());
+            clipped << test::ClippedCaptions(page).filter(box->objectName());
         }
         box->setText(start);
     }
     // The band table's first row at its widest values.
     page.peqPeq->SetEqParamValue(0, 20160.0, 100, -12.0, 2, true);
-    clipped << pagelook::ClippedCaptions(page.peqPeq);
+    clipped << test::ClippedCaptions(*page.peqPeq);
     page.peqPeq->SetEqParamValue(0, 1000.0, 35, 0.0, 0, false);
     return clipped;
 }
@@ -75,10 +76,10 @@ TEST_P(ChannelPageLook, FitsInBothLanguages)
         for (bool inverted : {false, true}) {
             page->rzbPhase->SetDown(inverted);
             page->ApplyLanguage(pagelook::TableLookup(language));
-            EXPECT_EQ(pagelook::ClippedCaptions(page), QStringList{});
+            EXPECT_EQ(test::ClippedCaptions(*page), QStringList{});
             EXPECT_EQ(clippedAtWidestValues(*page), QStringList{});
         }
-        EXPECT_EQ(pagelook::OverlapsAndOverhangs(page), QStringList{});
+        EXPECT_EQ(test::OverlapsAndOverhangs(*page), QStringList{});
 
         page->rzbPhase->SetDown(false);
         page->ApplyLanguage(pagelook::TableLookup(language));

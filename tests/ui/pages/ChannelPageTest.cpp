@@ -20,7 +20,10 @@
 #include "model/Constants.h"
 #include "pages/ChannelPage.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
 #include <gtest/gtest.h>
 

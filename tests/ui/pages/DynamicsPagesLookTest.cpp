@@ -1,19 +1,20 @@
 // The Gate, Comp, Limit and GEQ pages as the user sees them at the design
 // size, in English and in Simplified Chinese: every visible caption fits its
-// control with the window's font, value texts at their widest too, no two
-// visible neighbours overlap and nothing sticks out of its parent. Each page
-// is also saved as a picture for a look by eye.
+// control with the window's font, value texts at their widest too, every
+// character has a glyph, no two visible neighbours overlap and nothing
+// sticks out of its parent. Each page is also saved as a picture for a look
+// by eye.
 
 #include "DynamicsPageRig.h"
 #include "controls/BmpButton.h"
 #include "controls/ValueBox.h"
 #include "controls/VrButtons.h"
+#include "support/LookChecks.h"
 
 #include <QDir>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QStyle>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -22,92 +23,29 @@ using namespace marlo;
 
 namespace {
 
-// The widest texts the editors write, per control name pattern.
-struct WidestText
+// The widest texts the editors write, per control name pattern; the first
+// stays shown in the picture.
+std::vector<test::WidestTexts> widestTexts()
 {
-    const char *pattern;
-    QStringList texts; // the first stays shown in the picture
-};
-
-const std::vector<WidestText> WidestTexts = {
-    {"^cvdGateThreshold", {"-90.0dB", "+0.0dB", "-10.5dB"}},
-    {"^cvd(Comp|Limit)Threshold", {"+20.0dB", "-90.0dB", "-10.5dB"}},
-    {"^cvd(Gate|Comp|Limit)(Attack|Hold)", {"999ms", " 50ms"}},
-    {"^cvd(Gate|Comp|Limit)Release", {"3000ms"}},
-    {"^cvdCompRatio", {"1:1.0", "Limit", "1:20", "1:10"}},
-    {"^cvd(Comp|Limit)Knee", {"12dB"}},
-    {"^lbGeqGainCh", {"+ 0.0", "+12.0", "-12.0"}},
-    {"^lbHeadGateIn$", {"In B"}},
-    {"^lbHead(CompOut|LimitOut)$", {"Out 4"}},
-};
+    const auto names = [](const char *pattern) { return QRegularExpression(QString::fromLatin1(pattern)); };
+    return {
+        {names("^cvdGateThreshold"), {"-90.0dB", "+0.0dB", "-10.5dB"}},
+        {names("^cvd(Comp|Limit)Threshold"), {"+20.0dB", "-90.0dB", "-10.5dB"}},
+        {names("^cvd(Gate|Comp|Limit)(Attack|Hold)"), {"999ms", " 50ms"}},
+        {names("^cvd(Gate|Comp|Limit)Release"), {"3000ms"}},
+        {names("^cvdCompRatio"), {"1:1.0", "Limit", "1:20", "1:10"}},
+        {names("^cvd(Comp|Limit)Knee"), {"12dB"}},
+        {names("^lbGeqGainCh"), {"+ 0.0", "+12.0", "-12.0"}},
+        {names("^lbHeadGateIn$"), {"In B"}},
+        {names("^lbHead(CompOut|LimitOut)$"), {"Out 4"}},
+    };
+}
 
 // Stacked on purpose: one input's pair of groups covers the other's.
-const std::set<QString> StackedSiblings = {"rzgFftGeqInA", "rzgFftGeqInB", "rzgGeqInA", "rzgGeqInB"};
-
-QString captionOf(const QWidget *w)
+bool stackedOnPurpose(const QWidget &a, const QWidget &b)
 {
-    if (auto *label = qobject_cast<const QLabel *>(w))
-        return label->text();
-    if (auto *box = qobject_cast<const QLineEdit *>(w))
-        return box->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(w))
-        return button->text();
-    return {};
-}
-
-// The room a control leaves its text.
-QSize textRoom(const QWidget *w)
-{
-    if (auto *box = qobject_cast<const QLineEdit *>(w)) {
-        // The line edit's own 2 px side margins inside its frame.
-        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-        return box->contentsRect().size() - QSize(2 * (frame + 2), 2 * frame);
-    }
-    if (qobject_cast<const QAbstractButton *>(w))
-        return w->size() - QSize(8, 4);
-    return w->contentsRect().size();
-}
-
-QStringList clippedCaptions(const QWidget *page)
-{
-    QStringList clipped;
-    for (const QWidget *w : page->findChildren<QWidget *>()) {
-        const QString text = captionOf(w);
-        if (text.isEmpty() || !w->isVisibleTo(page))
-            continue;
-        const QFontMetrics metrics(w->font());
-        const QSize need(metrics.horizontalAdvance(text), metrics.boundingRect(text).height());
-        const QSize room = textRoom(w);
-        if (need.width() > room.width() || need.height() > room.height())
-            clipped << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
-                           .arg(w->objectName(), text)
-                           .arg(need.width())
-                           .arg(need.height())
-                           .arg(room.width())
-                           .arg(room.height());
-    }
-    return clipped;
-}
-
-QStringList misplacedWidgets(const QWidget *page)
-{
-    QStringList found;
-    for (const QWidget *w : page->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(page) || w->objectName().isEmpty())
-            continue;
-        const QWidget *parent = w->parentWidget();
-        if (!parent->rect().contains(w->geometry()))
-            found << w->objectName() + QStringLiteral(" sticks out of ") + parent->objectName();
-        for (const QWidget *sibling : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (sibling <= w || !sibling->isVisibleTo(page) || sibling->objectName().isEmpty())
-                continue;
-            if (StackedSiblings.count(w->objectName()) && StackedSiblings.count(sibling->objectName()))
-                continue;
-            if (w->geometry().intersects(sibling->geometry()))
-                found << w->objectName() + QStringLiteral(" overlaps ") + sibling->objectName();
-        }
-    }
-    return found;
+    static const std::set<QString> stacked = {"rzgFftGeqInA", "rzgFftGeqInB", "rzgGeqInA", "rzgGeqInB"};
+    return stacked.count(a.objectName()) && stacked.count(b.objectName());
 }
 
 struct LookCase
@@ -147,26 +85,23 @@ TEST_P(DynamicsPagesLook, CaptionsFitAndNothingOverlaps)
     page->show();
     rig.area.show();
 
-    QStringList clipped;
-    for (const WidestText &widest : WidestTexts) {
-        const QRegularExpression pattern(QString::fromLatin1(widest.pattern));
+    const std::vector<test::WidestTexts> widest = widestTexts();
+    for (const test::WidestTexts &texts : widest) {
         for (QWidget *w : page->findChildren<QWidget *>()) {
-            if (!pattern.match(w->objectName()).hasMatch())
+            if (!texts.names.match(w->objectName()).hasMatch())
                 continue;
-            for (auto it = widest.texts.rbegin(); it != widest.texts.rend(); ++it) {
-                if (auto *label = qobject_cast<QLabel *>(w))
-                    label->setText(*it);
-                else if (auto *box = qobject_cast<QLineEdit *>(w))
-                    box->setText(*it);
-                clipped << clippedCaptions(page).filter(w->objectName() + QLatin1Char(' '));
-            }
+            if (auto *label = qobject_cast<QLabel *>(w))
+                label->setText(texts.texts.first());
+            else if (auto *box = qobject_cast<QLineEdit *>(w))
+                box->setText(texts.texts.first());
         }
     }
-    clipped << clippedCaptions(page);
-    clipped.removeDuplicates();
+    const QStringList clipped = test::ClippedCaptions(*page, widest);
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
+    const QStringList missing = test::MissingGlyphs(*page, widest);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
 
-    const QStringList misplaced = misplacedWidgets(page);
+    const QStringList misplaced = test::OverlapsAndOverhangs(*page, stackedOnPurpose);
     EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(QLatin1Char('\n')).toStdString();
 
     const QString dir = QStringLiteral(MARLO_SCREENSHOT_DIR);

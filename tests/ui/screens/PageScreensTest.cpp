@@ -3,15 +3,16 @@
 // beside the test for a look by eye.
 
 #include "InertEnvironment.h"
-#include "ScreenChecks.h"
 #include "ScriptedRunner.h"
 #include "TfmMain.h"
 #include "controls/BmpButton.h"
 #include "controls/Theme.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "pages/Page.h"
+#include "support/LookChecks.h"
 
 #include <QAction>
+#include <QRegularExpression>
 #include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,6 +28,18 @@ QString screenshotDir()
     const QString dir = qEnvironmentVariable("MARLO_SCREENSHOT_DIR", QStringLiteral(MARLO_SCREENSHOT_DIR));
     QDir().mkpath(dir);
     return dir;
+}
+
+// Controls that lie on one another by design: a text over its cell or line,
+// a handle on its line, the preset bar over the main area's foot, the two
+// inputs' graphic-equaliser groups stacked (the shown one in front), and the
+// routing drawing, whose right edge meets the output rows.
+bool byDesign(const QWidget &a, const QWidget &b)
+{
+    static const QRegularExpression names(QStringLiteral(
+        "^(lbMatrix\\w+|spMatrix\\w+|lbDelayLine\\w+|imDelay\\w+|lbFftDelayTime\\w+|lbDelayShow\\w+"
+        "|im\\w+Base|pageStack|plFftDelay\\w+|lbFftDelay\\w+|rzgPreset|pbMatrix|rzgGeqIn\\w|rzgFftGeqIn\\w)$"));
+    return names.match(a.objectName()).hasMatch() || names.match(b.objectName()).hasMatch();
 }
 
 QString join(const QStringList &list)
@@ -93,7 +106,7 @@ TEST_F(PageScreens, EveryPageReadsCleanlyInBothLanguages)
             EXPECT_TRUE(clipped.isEmpty()) << "clipped:\n  " << join(clipped).toStdString();
             const QStringList missing = test::MissingGlyphs(canvas());
             EXPECT_TRUE(missing.isEmpty()) << "missing glyphs:\n  " << join(missing).toStdString();
-            const QStringList overlapping = test::OverlappingSiblings(canvas());
+            const QStringList overlapping = test::OverlapsAndOverhangs(canvas(), byDesign);
             EXPECT_TRUE(overlapping.isEmpty()) << "overlapping:\n  " << join(overlapping).toStdString();
         }
     }
