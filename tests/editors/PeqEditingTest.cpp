@@ -5,10 +5,10 @@
 
 #include "EqWindow.h"
 
-#include "controls/Fader.h"
-#include "controls/RadioButton.h"
-#include "controls/ValueBox.h"
-#include "controls/VrButtons.h"
+#include "widgets/Fader.h"
+#include "widgets/RadioButton.h"
+#include "widgets/ValueBox.h"
+#include "widgets/VrButtons.h"
 #include "curves/response/FilterType.h"
 #include "model/ParameterImage.h"
 

@@ -1,8 +1,8 @@
 #include "LanguageTable.h"
-#include "NetworkSetupHost.h"
+#include "link/dialogs/NetworkSetupHost.h"
 #include "ScriptedRunner.h"
-#include "TfmNetwork.h"
-#include "TfmNetworkSetup.h"
+#include "link/dialogs/TfmNetwork.h"
+#include "link/dialogs/TfmNetworkSetup.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "TfmNetwork.h"
+#include "link/dialogs/TfmNetwork.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
-#include "TfmNetworkSetup.h"
+#include "link/dialogs/TfmNetworkSetup.h"
 
-#include "NetworkSetupHost.h"
+#include "link/dialogs/NetworkSetupHost.h"
 
 #include <QEvent>
 #include <QGroupBox>

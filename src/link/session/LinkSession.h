@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConnectScan.h"
-#include "LevelMeters.h"
-#include "SessionLink.h"
+#include "link/session/ConnectScan.h"
+#include "link/session/LevelMeters.h"
+#include "link/session/SessionLink.h"
 #include "model/Constants.h"
 #include "model/LCmd.h"
 #include "model/UnitFile.h"
