@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -218,6 +219,44 @@ QStringList MissingGlyphs(const QWidget &root, const std::vector<WidestTexts> &w
         }
     }
     return missing;
+}
+
+QStringList UnmarkedComboBoxes(const QWidget &root)
+{
+    // The arrow is a few pixels across at the middle of the drop-down area;
+    // anything there that stands out from the area's own colour is taken for
+    // it. The area's edge, where its border line runs, is left out.
+    constexpr int ArrowHalfWidth = 3;
+    constexpr int ArrowHalfHeight = 2;
+    constexpr int InkContrast = 120;
+    constexpr int InkPixels = 4;
+    QStringList unmarked;
+    for (const QWidget *w : visibleUnder(root)) {
+        auto *combo = qobject_cast<const QComboBox *>(w);
+        if (!combo)
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.subControls = QStyle::SC_All;
+        const QRect area =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+        const QImage image = const_cast<QComboBox *>(combo)->grab().toImage();
+        const QPoint c = area.center();
+        const QColor ground = image.pixelColor(c.x(), area.top() + 2);
+        int ink = 0;
+        for (int y = c.y() - ArrowHalfHeight; y <= c.y() + ArrowHalfHeight; ++y)
+            for (int x = c.x() - ArrowHalfWidth; x <= c.x() + ArrowHalfWidth; ++x) {
+                const QColor p = image.pixelColor(x, y);
+                ink += std::abs(p.red() - ground.red()) + std::abs(p.green() - ground.green()) +
+                           std::abs(p.blue() - ground.blue()) >=
+                       InkContrast;
+            }
+        if (ink < InkPixels)
+            unmarked << QStringLiteral("%1 shows no drop-down arrow").arg(nameOf(*w));
+    }
+    return unmarked;
 }
 
 QStringList OverlapsAndOverhangs(const QWidget &root, const OverlapByDesign &byDesign)
