@@ -27,8 +27,8 @@ QGroupBox *CopyGroup(QWidget *parent, const QString &name, int top, int first, i
     for (int c = first; c < first + count; ++c)
         items << ChannelSuffix(c);
     auto combo = [&](const QString &comboName, int left, int index) {
-        // The window's own list: the dialog's sheet hides the platform's
-        // drop-down arrow, this one paints it back.
+        // The window's own list: the window's style sheet takes the
+        // platform's drop-down arrow away, this one paints it back.
         auto *box = new ComboBox(group, comboName, items, index);
         box->setGeometry(left, 30, 80, 26);
         return box;

@@ -60,7 +60,8 @@ TfmTest::TfmTest(DialogHost &host, QWidget *parent) : QDialog(parent, kSystemMen
         connect(radio, &RadioButton::clickedRadio, this, &TfmTest::rbAnalogInClick);
         m_modes[std::size_t(mode)] = radio;
     }
-    // The window's own list, which paints the drop-down arrow the sheet hides.
+    // The window's own list, which paints the drop-down arrow that the
+    // window's style sheet takes away.
     m_cbSineFreq = new ComboBox(group, QStringLiteral("cbSineFreq"), SineFrequencyNames(), 0);
     m_cbSineFreq->setMaxVisibleItems(SineFrequencyCount);
     m_cbSineFreq->setGeometry(148, 12 + SineMode * 31, 92, 26);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
@@ -39,6 +40,9 @@ constexpr int ToggleLampRoom = 3 + 8 + 6;
 constexpr int LineEditMargin = 2;
 // A group box's caption sits in its top border, clear of the corners.
 constexpr int GroupCornerRoom = 16;
+// A status bar writes its message 6 pixels in from the left and keeps 12
+// free on the right.
+constexpr int StatusBarMessageInset = 6 + 12;
 
 QString nameOf(const QWidget &widget)
 {
@@ -109,6 +113,8 @@ std::optional<QSize> textRoom(const QWidget &w)
     }
     if (qobject_cast<const GroupBox *>(&w))
         return QSize(w.width() - GroupCornerRoom, w.height());
+    if (qobject_cast<const QStatusBar *>(&w))
+        return QSize(w.width() - StatusBarMessageInset, w.height());
     return std::nullopt;
 }
 
@@ -156,6 +162,8 @@ QStringList shownTexts(const QWidget &w, const std::vector<WidestTexts> &widest)
     else if (auto *combo = qobject_cast<const QComboBox *>(&w))
         for (int i = 0; i < combo->count(); ++i)
             texts << combo->itemText(i); // a pick must show in full too
+    else if (auto *status = qobject_cast<const QStatusBar *>(&w))
+        texts << status->currentMessage();
     for (const WidestTexts &more : widest)
         if (more.names.match(w.objectName()).hasMatch())
             texts << more.texts;
