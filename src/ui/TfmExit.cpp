@@ -31,6 +31,7 @@ void TfmExit::showEvent(QShowEvent *event)
     m_lbExit->setText(m_language.GetLanguageText(QStringLiteral("SID_EXIT_QUIT")));
     m_btnOK->setText(m_language.GetLanguageText(QStringLiteral("SID_EXIT_OK")));
     m_btnCancel->setText(m_language.GetLanguageText(QStringLiteral("SID_EXIT_CANCEL")));
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
 }
 

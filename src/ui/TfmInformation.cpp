@@ -27,6 +27,7 @@ void TfmInformation::showEvent(QShowEvent *event)
 {
     setWindowTitle(m_language.GetLanguageText(QStringLiteral("SID_INFO_TITLE")));
     m_btnOK->setText(m_language.GetLanguageText(QStringLiteral("SID_EXIT_OK")));
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
 }
 

@@ -2,11 +2,11 @@
 
 #include "DialogButton.h"
 #include "DialogHost.h"
+#include "controls/ComboBox.h"
 #include "controls/ControlTags.h"
 #include "controls/RadioButton.h"
 #include "model/Constants.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 
 namespace marlo {
@@ -60,10 +60,9 @@ TfmTest::TfmTest(DialogHost &host, QWidget *parent) : QDialog(parent, kSystemMen
         connect(radio, &RadioButton::clickedRadio, this, &TfmTest::rbAnalogInClick);
         m_modes[std::size_t(mode)] = radio;
     }
-    m_cbSineFreq = new QComboBox(group);
-    m_cbSineFreq->setObjectName(QStringLiteral("cbSineFreq"));
-    m_cbSineFreq->addItems(SineFrequencyNames());
-    m_cbSineFreq->setCurrentIndex(0);
+    // The window's own list, which paints the drop-down arrow that the
+    // window's style sheet takes away.
+    m_cbSineFreq = new ComboBox(group, QStringLiteral("cbSineFreq"), SineFrequencyNames(), 0);
     m_cbSineFreq->setMaxVisibleItems(SineFrequencyCount);
     m_cbSineFreq->setGeometry(148, 12 + SineMode * 31, 92, 26);
     // A pick by the user only: the refresh sets the index without a send.
