@@ -5,7 +5,6 @@
 #include "PresetListDialog.h"
 #include "model/DeviceText.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -28,9 +27,11 @@ TfmStoreName::TfmStoreName(DialogHost &host, QWidget *parent)
     m_edName->setMaxLength(DevicePresetNameLength);
     m_btnOK = MakeDialogButton(this, QStringLiteral("btnOK"), QRect(40, 100, 100, 32));
     m_bnCancel = MakeDialogButton(this, QStringLiteral("bnCancel"), QRect(160, 100, 100, 32));
-    connect(m_edName, &QLineEdit::returnPressed, this, &TfmStoreName::btnOKClick);
     connect(m_btnOK, &QPushButton::clicked, this, &TfmStoreName::btnOKClick);
     connect(m_bnCancel, &QPushButton::clicked, this, &TfmStoreName::bnCancelClick);
+    // Enter in the name box is OK, and so is Enter in recall mode, where the
+    // box is disabled.
+    RouteEnterKeys(*this, m_btnOK);
 }
 
 void TfmStoreName::SetEditName(const QString &name)
@@ -70,17 +71,6 @@ void TfmStoreName::showEvent(QShowEvent *event)
     }
     CentreOnScreen(*this);
     QDialog::showEvent(event);
-}
-
-void TfmStoreName::keyPressEvent(QKeyEvent *event)
-{
-    // An Enter the name box has already turned into OK finds this dialog
-    // hidden: OK runs once.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        btnOKClick();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TfmStoreName::closeList()

@@ -43,8 +43,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Enter is OK also when the name box is disabled (recall mode).
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The list this dialog was opened over, closed with it.
