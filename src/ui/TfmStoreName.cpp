@@ -54,6 +54,18 @@ void TfmStoreName::ShowOver(PresetListDialog &list)
         setParent(&list, windowFlags());
     show();
     activateWindow();
+    FormActivate();
+}
+
+void TfmStoreName::FormActivate()
+{
+    // A recalled preset's name is shown, not edited.
+    const bool store = FStoreMode != 0;
+    m_edName->setEnabled(store);
+    if (store) {
+        m_edName->setFocus();
+        m_edName->selectAll();
+    }
 }
 
 void TfmStoreName::showEvent(QShowEvent *event)
@@ -62,13 +74,6 @@ void TfmStoreName::showEvent(QShowEvent *event)
     m_lblPresetName->setText(m_host.GetLanguageText(QStringLiteral("SID_PST_NAME")));
     m_btnOK->setText(m_host.GetLanguageText(QStringLiteral("SID_EXIT_OK")));
     m_bnCancel->setText(m_host.GetLanguageText(QStringLiteral("SID_EXIT_CANCEL")));
-    // A recalled preset's name is shown, not edited.
-    const bool store = FStoreMode != 0;
-    m_edName->setEnabled(store);
-    if (store) {
-        m_edName->setFocus();
-        m_edName->selectAll();
-    }
     CentreOnScreen(*this);
     QDialog::showEvent(event);
 }
