@@ -110,7 +110,8 @@ const Open PeqReset = [](KeyRig &rig) {
 
 const Open Exit = [](KeyRig &rig) {
     auto *dialog = new TfmExit(rig.host);
-    QObject::connect(dialog, &TfmExit::quitFlagChosen, [&rig](int flag) { rig.calls << QStringLiteral("quit:%1").arg(flag); });
+    QObject::connect(dialog, &TfmExit::quitFlagChosen,
+                     [&rig](int flag) { rig.calls << QStringLiteral("quit:%1").arg(flag); });
     rig.own(dialog);
 };
 
@@ -213,7 +214,8 @@ TEST(DialogKeys, EnterPressesTheFocusedButtonElseOkAndSpacePressesTheFocusedButt
         {"connect", Connect, "btnId", {"id"}},
         {"connect", Connect, "btnExit", {"demo"}},
         {"connect", Connect, "", {}},
-        {"ID and address", Plain<TfmNetworkSetup>(&KeyRig::network), "bnSet", {"id:1", "ip:192.168.1.101", "auto:0", "closed"}},
+        {"ID and address", Plain<TfmNetworkSetup>(&KeyRig::network), "bnSet",
+         {"id:1", "ip:192.168.1.101", "auto:0", "closed"}},
         {"ID and address", Plain<TfmNetworkSetup>(&KeyRig::network), "bnExit", {"closed"}},
         // Enter in a box only puts its value in range.
         {"ID and address", Plain<TfmNetworkSetup>(&KeyRig::network), "edIp1", {}},

@@ -194,7 +194,8 @@ TEST(PresetLists, EveryPickSelectsTheWholeNameSoTypingReplacesIt)
     const Case cases[] = {
         // "Default Preset" fills the box: without the selection "Live" would
         // not fit and the old name would be stored.
-        {"a double-click on U05", [](PresetRig &r) { r.click(true, 4, true); }, {"store:4:4c69766520202020202020202020"}},
+        {"a double-click on U05", [](PresetRig &r) { r.click(true, 4, true); },
+         {"store:4:4c69766520202020202020202020"}},
         // A shorter name would take "Live" on its end.
         {"U01, then U02 while the name dialog is open",
          [](PresetRig &r) {
