@@ -57,6 +57,7 @@ TfmCopy::TfmCopy(DialogHost &host, QWidget *parent) : QDialog(parent, kSystemMen
     for (QPushButton *copy : {m_bnInChCopy, m_bnOutChCopy})
         connect(copy, &QPushButton::clicked, this, [this, copy] { bnInChCopyClick(copy); });
     connect(m_bnExit, &QPushButton::clicked, this, &TfmCopy::bnExitClick);
+    RouteEnterKeys(*this);
 }
 
 void TfmCopy::showEvent(QShowEvent *event)

@@ -18,8 +18,7 @@ TfmInformation::TfmInformation(const LanguageLookup &language, QWidget *parent)
     m_lbMessage->setAlignment(Qt::AlignCenter);
     m_lbMessage->setWordWrap(true);
     m_btnOK = MakeDialogButton(this, QStringLiteral("btnOK"), QRect(82, 116, 100, 32));
-    // No edit field here to take Enter: it presses OK.
-    m_btnOK->setDefault(true);
+    RouteEnterKeys(*this, m_btnOK);
     connect(m_btnOK, &QPushButton::clicked, this, &TfmInformation::btnOKClick);
 }
 

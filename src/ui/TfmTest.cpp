@@ -69,6 +69,7 @@ TfmTest::TfmTest(DialogHost &host, QWidget *parent) : QDialog(parent, kSystemMen
     connect(m_cbSineFreq, &QComboBox::activated, this, &TfmTest::cbSineFreqSelect);
     m_bnExit = MakeDialogButton(this, QStringLiteral("bnExit"), QRect((Width - 100) / 2, Height - 46, 100, 32));
     connect(m_bnExit, &QPushButton::clicked, this, &TfmTest::bnExitClick);
+    RouteEnterKeys(*this);
 }
 
 void TfmTest::showEvent(QShowEvent *event)
