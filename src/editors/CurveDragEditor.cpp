@@ -145,9 +145,14 @@ void CurveDragEditor::fftDrawInAMouseDown(FFTDrawControl *sender, Qt::MouseButto
     }
 }
 
-void CurveDragEditor::fftDrawInAMouseMove(FFTDrawControl *sender, Qt::KeyboardModifiers, int x, int y)
+void CurveDragEditor::fftDrawInAMouseMove(FFTDrawControl *sender, Qt::MouseButtons buttons,
+                                          Qt::KeyboardModifiers shift, int x, int y)
 {
     EditorState &state = m_host.State();
+    // Checked before the repeated-place test: a release that went missing
+    // must end the drag wherever the pointer comes back.
+    if (state.FDragBand != -1 && !(buttons & Qt::LeftButton))
+        fftDrawInAMouseUp(sender, Qt::LeftButton, shift, x, y);
     // Repeated events at one place, from any plot, are ignored.
     if (x == state.Eq.FLastMouseX && y == state.Eq.FLastMouseY)
         return;
