@@ -257,18 +257,21 @@ TEST_F(PeqEditing, ABandOfATypeBeyondTheListSendsEveryEditWithTheTypeItHolds)
     {
         const char *what;
         std::function<void(PeqEditing &)> edit;
+        int q; // QStep sent: the band's own 60 unless the edit is of the Q
     };
+    // No Q rule of the listed types holds a type the editor does not know:
+    // no stop at Q 3 and no Q of a type just changed.
     const Path paths[] = {
-        {"gain fader", [](PeqEditing &t) { t.control<Fader>("isEqGainOut1")->SetPosition(150); }},
-        {"frequency fader", [](PeqEditing &t) { t.control<Fader>("isEqFreqOut1")->SetPosition(200); }},
-        // No stop at Q 3 for a type the editor has no rules for.
-        {"Q fader", [](PeqEditing &t) { t.control<Fader>("isEqBwOut1")->SetPosition(80); }},
+        {"gain fader", [](PeqEditing &t) { t.control<Fader>("isEqGainOut1")->SetPosition(150); }, 60},
+        {"frequency fader", [](PeqEditing &t) { t.control<Fader>("isEqFreqOut1")->SetPosition(200); }, 60},
+        {"Q fader", [](PeqEditing &t) { t.control<Fader>("isEqBwOut1")->SetPosition(80); }, 80},
         {"Right key in the frequency box",
-         [](PeqEditing &t) { QTest::keyClick(t.control<ValueBox>("cvdEqFreqOut1"), Qt::Key_Right); }},
-        {"frequency typed into the row", [](PeqEditing &t) { typeInto(t.table("Out1")->FrequencyBox(3), "1k"); }},
-        {"gain typed into the row", [](PeqEditing &t) { typeInto(t.table("Out1")->GainBox(3), "-4.5"); }},
-        {"Q typed into the row", [](PeqEditing &t) { typeInto(t.table("Out1")->QBox(3), "0.71"); }},
-        {"row bypassed", [](PeqEditing &t) { t.table("Out1")->BypassButton(3)->click(); }},
+         [](PeqEditing &t) { QTest::keyClick(t.control<ValueBox>("cvdEqFreqOut1"), Qt::Key_Right); }, 60},
+        {"frequency typed into the row", [](PeqEditing &t) { typeInto(t.table("Out1")->FrequencyBox(3), "1k"); },
+         60},
+        {"gain typed into the row", [](PeqEditing &t) { typeInto(t.table("Out1")->GainBox(3), "-4.5"); }, 60},
+        {"Q typed into the row", [](PeqEditing &t) { typeInto(t.table("Out1")->QBox(3), "5"); }, QToStep(5.0)},
+        {"row bypassed", [](PeqEditing &t) { t.table("Out1")->BypassButton(3)->click(); }, 60},
         {"marker dragged on the plot",
          [](PeqEditing &t) {
              auto *plot = t.plot("fftDrawOut1");
@@ -281,7 +284,8 @@ TEST_F(PeqEditing, ABandOfATypeBeyondTheListSendsEveryEditWithTheTypeItHolds)
              // The pointer rests elsewhere, so that the next drag's move
              // is not taken for a repeat.
              MoveWithoutButton(plot, marker);
-         }},
+         },
+         60},
     };
     for (const int type : {9, 255}) {
         for (const Path &path : paths) {
@@ -300,12 +304,15 @@ TEST_F(PeqEditing, ABandOfATypeBeyondTheListSendsEveryEditWithTheTypeItHolds)
 
             path.edit(*this);
             runTimers();
-            ASSERT_EQ(frames.size(), 1);
+            EXPECT_EQ(frames.size(), 1);
+            if (frames.size() != 1)
+                continue;
             const QByteArray &record = frames[0];
             const PeqBand stored = model().GetPeqBand(2, 3);
             EXPECT_TRUE(stored != before || model().IsBandBypassed(2, 3));
             // The processor's own type goes back to it unchanged.
             EXPECT_EQ(stored.BandType, type);
+            EXPECT_EQ(stored.BandQ, path.q);
             EXPECT_EQ(std::uint8_t(record[13]), type);
             // What the window shows is what was stored and sent.
             EXPECT_EQ(std::uint8_t(record[8]) | std::uint8_t(record[9]) << 8, stored.BandGain);
