@@ -3,14 +3,18 @@
 // pointer positions come from the plot's own geometry, as a user sees it.
 
 #include "EqWindow.h"
+#include "LostRelease.h"
 
 #include "controls/Fader.h"
 #include "controls/Theme.h"
 #include "controls/ValueBox.h"
 #include "curves/response/FrequencyGrid.h"
+#include "editors/CurveDragEditor.h"
 #include "model/StepConversions.h"
 
 #include <QLabel>
+
+#include <functional>
 
 using namespace marlo;
 using namespace marlo::test;
@@ -18,12 +22,6 @@ using namespace marlo::test;
 namespace {
 
 using CurveDrag = EqWindow;
-
-// Where marker `handle` stands, in the plot control's pixels.
-QPoint MarkerAt(const LMyFFTDrawHpLp6dB *plot, int handle)
-{
-    return QPoint(plot->GetPlotLeft(), plot->GetPlotTop()) + plot->GetBlockPos(handle);
-}
 
 int LittleEndian(const QByteArray &frame, int at)
 {
@@ -217,6 +215,60 @@ TEST_F(CurveDrag, WithoutADragTheCursorCrossesOverAMarker)
         EXPECT_EQ(plot->cursor().shape(), c.shape) << c.at.x() << "," << c.at.y();
     }
     EXPECT_TRUE(frames.isEmpty());
+}
+
+TEST_F(CurveDrag, ADragWhoseReleaseWentMissingEndsAndMovesNoLongerEdit)
+{
+    showPage(PageOut1);
+    auto *plot = this->plot("fftDrawOut1");
+    auto *box = control<ValueBox>("cvdLowCutFreqOut1");
+    box->ensurePolished();
+    const QColor normal = box->palette().color(QPalette::Text);
+    const int left = plot->GetPlotLeft(), top = plot->GetPlotTop();
+    const int width = plot->GetPlotWidth(), height = plot->GetPlotHeight();
+    const int hundredHertz = left + qRound(plot->ScreenX(FrequencyToGridX(100)));
+
+    struct Loss
+    {
+        const char *what;
+        std::function<void(CurveDrag &, QPoint)> happen;
+    };
+    const Loss losses[] = {
+        {"a modal dialog takes the window", [](CurveDrag &t, QPoint) { ASSERT_TRUE(OpenAndCloseModal(t.window)); }},
+        {"the pointer comes back without the button",
+         [](CurveDrag &t, QPoint at) { MoveWithoutButton(t.plot("fftDrawOut1"), at + QPoint(3, 3)); }},
+    };
+    for (const Loss &loss : losses) {
+        for (const int handle : {3, CurveDragEditor::HighPassHandle}) {
+            SCOPED_TRACE(std::string(loss.what) + ", handle " + std::to_string(handle));
+            const QPoint marker = MarkerAt(plot, handle);
+            QTest::mousePress(plot, Qt::LeftButton, {}, marker);
+            ASSERT_EQ(window.State().FDragBand, handle);
+            const QPoint dragged(hundredHertz, top + height / 4);
+            QTest::mouseMove(plot, dragged);
+            ASSERT_FALSE(frames.isEmpty());
+            const auto image = model().GetImage().Bytes;
+            clearFrames();
+
+            loss.happen(*this, dragged);
+            // Ended as a release ends it: the filter's box back to its colour.
+            EXPECT_EQ(window.State().FDragBand, -1);
+            EXPECT_EQ(box->palette().color(QPalette::Text), normal);
+
+            // Moving over the plot now only hovers, wherever it goes.
+            runTimers();
+            for (const QPoint at : {QPoint(left, top), QPoint(left + width, top + height), MarkerAt(plot, handle)})
+                MoveWithoutButton(plot, at);
+            EXPECT_EQ(plot->cursor().shape(), Qt::CrossCursor);
+            runTimers();
+            EXPECT_TRUE(frames.isEmpty());
+            EXPECT_EQ(model().GetImage().Bytes, image);
+            EXPECT_EQ(window.State().FDragBand, -1);
+            // The test's own idea of the button goes up again.
+            QTest::mouseRelease(plot, Qt::LeftButton, {}, marker);
+            EXPECT_TRUE(frames.isEmpty());
+        }
+    }
 }
 
 } // namespace
