@@ -334,6 +334,9 @@ void LinkSession::OnEepromReply(const QByteArray& payload)
 void LinkSession::RequestPresetRead(int slot)
 {
     FTransferState = TransferPresetRead;
+    // No block is awaited until the selection is acknowledged (FTransferState
+    // leads acknowledgements on): neither the unit information nor the last
+    // slot's last block, answered twice, may step again.
     FAwaited.Expect(RspAck);
     SendByte(CmdSelectPreset, static_cast<quint8>(slot));
 }

@@ -131,12 +131,12 @@ TEST(LinkSessionLoopbackTest, AReadAnsweredLateEndsAndNeverMultipliesItsRequests
     };
     const QList<int> allBlocks = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
     const QList<Case> cases = {
-        {"just past the time-out", {{{2, 3, 4, 5}, 1300}}, true},
+        {"just past the time-out", {{{2, 3, 4, 5}, 1200}}, true},
         {"too slow for the resend", {{allBlocks, 3000}}, false},
         // The duplicate of block 3 comes while block 4 is awaited: it is no
         // step forward, so the answer to block 4, later than the link allows,
         // ends the read as it would without the duplicate.
-        {"too slow after a dropped duplicate", {{{3}, 1300}, {{4}, 3000}}, false},
+        {"too slow after a dropped duplicate", {{{3}, 1200}, {{4}, 3000}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
