@@ -150,7 +150,7 @@ TEST(EditorTransferFaults, NoFaultDuringTheReadLeavesTheProgressDialogOpen)
          Outcome::LinkBroken},
         // Later than the link's reply time-out but within its resend: the
         // processor answers the resends too.
-        {"blocks answered just past the time-out", FakeFault::delay(1200).onCode(CmdReadSceneBlock).nth(3).times(4),
+        {"blocks answered just past the time-out", FakeFault::delay(1200).onCode(CmdReadSceneBlock).nth(3).times(10),
          Outcome::Recovers},
         {"blocks answered too late for the resend", FakeFault::delay(3000).onCode(CmdReadSceneBlock).always(),
          Outcome::LinkBroken},
