@@ -61,6 +61,33 @@ TEST_F(MatrixPage, EachToggleAndMixLevelChangesItsOutputAlone)
         EXPECT_NE(line.line.y2(), 2);
 }
 
+TEST_F(MatrixPage, EveryOutputsControlsSendForThatOutputAndInput)
+{
+    // Each output has handlers of its own for its toggles, up-downs and
+    // value boxes: every one of them, from the defaults (Matrix 1, 2, 1, 2).
+    const std::array<int, 4> start{1, 2, 1, 2};
+    for (int k = 0; k < 4; ++k) {
+        const int channel = 2 + k;
+        for (int source = 0; source < 2; ++source) {
+            const QString s = QString(QChar(u'A' + source)) + QStringLiteral("MatrixOut") + QString::number(k + 1);
+            SCOPED_TRACE(s.toStdString());
+            defaults();
+            std::array<int, 4> matrix = start;
+            const int mask = matrix[std::size_t(k)] ^= 1 << source;
+            QTest::mouseClick(control<BmpButton>("rzb" + s), Qt::LeftButton);
+            control<UpDown>(QStringLiteral("udMixGain%1Out%2").arg(QChar(u'A' + source)).arg(k + 1))->stepBy(-1);
+            type(("cvd" + s).toLatin1().constData(), QStringLiteral("-1"));
+            // 279 after the step, 270 (-1.0 dB) typed.
+            EXPECT_EQ(frames, (QList<QByteArray>{Frame(0x3A, {channel, mask}), Frame(0x41, {channel, source, 0x17, 1}),
+                                                 Frame(0x41, {channel, source, 0x0E, 1})}));
+            EXPECT_EQ(matrixOf(model()), matrix);
+            for (int other = 2; other < 6; ++other)
+                for (int input = 0; input < 2; ++input)
+                    EXPECT_EQ(model().GetMix(other, input), other == channel && input == source ? 270 : 280);
+        }
+    }
+}
+
 TEST_F(MatrixPage, MixStepsSendAtOnceAndStopAtEitherEnd)
 {
     showImage([](ParameterImage &image) { image.SetWord(MixOffset(2, 0), 81); });
