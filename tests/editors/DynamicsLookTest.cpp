@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -157,20 +158,23 @@ TEST_F(DynamicsLook, RoutingLinesMeetTheirRowsAtEveryWindowSize)
                     shown += isRoutingColour(image.pixelColor(x, y));
                 EXPECT_GT(shown, 0) << "no line at " << ChannelSuffix(channel).toStdString() << ", x " << x;
             }
+            QStringList between;
             for (int y = 0; y < image.height(); ++y) {
                 const bool onRow = std::any_of(rows.begin() + firstRow, rows.begin() + lastRow + 1,
                                                [&](const QRect &row) { return y >= row.top() && y <= row.bottom(); });
-                EXPECT_TRUE(onRow || !isRoutingColour(image.pixelColor(x, y))) << "line between rows at x " << x
-                                                                                 << ", y " << y;
+                if (!onRow && isRoutingColour(image.pixelColor(x, y)))
+                    between << QString::number(y);
             }
+            EXPECT_TRUE(between.isEmpty()) << "line between rows at x " << x << ", y " << between.join(' ').toStdString();
         };
         edgeColumn(1, 0, 1);
         edgeColumn(image.width() - 2, 2, 5);
         save(control<QWidget>("rzgFftMatrix")->grab().toImage(),
              QStringLiteral("rzgFftMatrix-routing-%1x%2.png").arg(size.width).arg(size.height));
 
-        if (size.width == 1118 && size.height == 720) {
-            // The design size draws the lines where they have always been.
+        if (size.height == 720) {
+            // At the design height, however wide, the lines end where they
+            // always have.
             const int fromInputs[] = {38, 142};
             const int atOutputs[] = {2, 59, 116, 173};
             for (std::size_t i = 0; i < lines.size(); ++i) {
