@@ -165,7 +165,8 @@ TEST_F(DynamicsLook, RoutingLinesMeetTheirRowsAtEveryWindowSize)
                 if (!onRow && isRoutingColour(image.pixelColor(x, y)))
                     between << QString::number(y);
             }
-            EXPECT_TRUE(between.isEmpty()) << "line between rows at x " << x << ", y " << between.join(' ').toStdString();
+            EXPECT_TRUE(between.isEmpty())
+                << "line between rows at x " << x << ", y " << between.join(' ').toStdString();
         };
         edgeColumn(1, 0, 1);
         edgeColumn(image.width() - 2, 2, 5);

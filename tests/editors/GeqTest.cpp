@@ -55,7 +55,8 @@ TEST_F(Geq, EverySliderSendsItsOwnInputAndBand)
     // or input would show in the frame as well as in the model.
     for (int input = 0; input < 2; ++input) {
         for (int band = 0; band < 31; ++band) {
-            const QString name = QStringLiteral("%1%2").arg(band + 1, 2, 10, QLatin1Char('0')).arg(ChannelSuffix(input));
+            const QString name =
+                QStringLiteral("%1%2").arg(band + 1, 2, 10, QLatin1Char('0')).arg(ChannelSuffix(input));
             SCOPED_TRACE(name.toStdString());
             const int value = 121 + band + 40 * input;
             clearFrames();
