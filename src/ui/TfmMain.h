@@ -399,7 +399,8 @@ public:
 
     int CurrentPage() const override { return FCurrentPage; }
     LUnitControl &UnitControl() const { return *FUnitControl; }
-    int ExtraHeight() const override { return FExtraHeight; }
+    // The window's height over its design height, from the last layout pass.
+    int ExtraHeight() const { return FExtraHeight; }
 
     // ---- pages and curve overlays ----
     // The click of the thirteen page buttons.

@@ -50,6 +50,12 @@ void pickType(TMyPEQType8 *table, int band, int type)
         QTest::keyClick(list, Qt::Key_Up);
 }
 
+// A key pressed in Out1's frequency box, which steps the band faders.
+std::function<void(PeqEditing &)> keyInFrequencyBox(Qt::Key key)
+{
+    return [key](PeqEditing &t) { QTest::keyClick(t.control<ValueBox>("cvdEqFreqOut1"), key); };
+}
+
 TEST_F(PeqEditing, EachEditHandsItsBandOverOnce)
 {
     struct Case
@@ -95,6 +101,15 @@ TEST_F(PeqEditing, EachEditHandsItsBandOverOnce)
              EXPECT_EQ(t.model().GetImage().Word(702), 0x0080);
              EXPECT_EQ(t.window.Plots(1).Block(7).Type, int(FilterType::Flat));
          }},
+        {"Left key in the frequency box lowers the frequency", PageOut1, {}, keyInFrequencyBox(Qt::Key_Left),
+         {Record("0A 33 02 00 78 00 1E 00 23 00 00 10 03 7E")},
+         [](PeqEditing &t) { EXPECT_EQ(t.control<Fader>("isEqFreqOut1")->Position(), 30); }},
+        {"Up key in the frequency box raises the gain", PageOut1, {}, keyInFrequencyBox(Qt::Key_Up),
+         {Record("0A 33 02 00 79 00 1F 00 23 00 00 10 03 7E")},
+         [](PeqEditing &t) { EXPECT_EQ(t.control<ValueBox>("cvdEqGainOut1")->Text(), "+0.1dB"); }},
+        {"Down key in the frequency box lowers the gain", PageOut1, {}, keyInFrequencyBox(Qt::Key_Down),
+         {Record("0A 33 02 00 77 00 1F 00 23 00 00 10 03 70")},
+         [](PeqEditing &t) { EXPECT_EQ(t.control<ValueBox>("cvdEqGainOut1")->Text(), "-0.1dB"); }},
         {"Right key in the frequency box", PageOut1, {},
          [](PeqEditing &t) { QTest::keyClick(t.control<ValueBox>("cvdEqFreqOut1"), Qt::Key_Right); },
          {Record("0A 33 02 00 78 00 20 00 23 00 00 10 03 40")},
