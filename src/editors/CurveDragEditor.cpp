@@ -145,9 +145,14 @@ void CurveDragEditor::fftDrawInAMouseDown(FFTDrawControl *sender, Qt::MouseButto
     }
 }
 
-void CurveDragEditor::fftDrawInAMouseMove(FFTDrawControl *sender, Qt::KeyboardModifiers, int x, int y)
+void CurveDragEditor::fftDrawInAMouseMove(FFTDrawControl *sender, Qt::MouseButtons buttons,
+                                          Qt::KeyboardModifiers shift, int x, int y)
 {
     EditorState &state = m_host.State();
+    // Checked before the repeated-place test: a release that went missing
+    // must end the drag wherever the pointer comes back.
+    if (state.FDragBand != -1 && !(buttons & Qt::LeftButton))
+        fftDrawInAMouseUp(sender, Qt::LeftButton, shift, x, y);
     // Repeated events at one place, from any plot, are ignored.
     if (x == state.Eq.FLastMouseX && y == state.Eq.FLastMouseY)
         return;
@@ -185,9 +190,11 @@ void CurveDragEditor::dragBand(FFTDrawControl &plot, PeqTableBase &table, int ch
 {
     auto *button = m_host.Controls().Find<BmpButton>(eq::BandButtonName(band, channel));
     auto *hint = eq::Find<QLabel>(m_host, "lbFftParam", channel);
-    const int type = table.GetTypeValue(band);
-    if (!button || !hint || type < 0 || type >= PeqTypeCount)
+    if (!button || !hint)
         return;
+    // The type the table lists draws the band; a type beyond the list goes
+    // out as the processor sent it.
+    const int type = table.GetTypeValue(band);
     const double q = table.GetQValue(band);
     // The level under the pointer; a cut is placed 1 dB lower. Tenths of a
     // dB are kept.
@@ -217,7 +224,7 @@ void CurveDragEditor::dragBand(FFTDrawControl &plot, PeqTableBase &table, int ch
     record.BandFreq = std::uint16_t(std::clamp(FrequencyToStep(frequency), 0, HighestFrequencyStep));
     record.BandGain = std::uint16_t(std::clamp(GainToStep(gain), 0, HighestGainStep));
     record.BandQ = std::uint8_t(std::clamp(QToStep(q), 0, QStepCount - 1));
-    record.BandType = std::uint8_t(type);
+    record.BandType = std::uint8_t(eq::BandTypeToSend(m_host, table, channel, band));
     table.SetNowIndex(band);
     m_host.Model().SetPeq(channel, band, record, bypass ? 1 : 0);
 }

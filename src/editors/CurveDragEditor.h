@@ -29,7 +29,11 @@ public:
 
     void fftDrawInAMouseDown(FFTDrawControl *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                              int y);
-    void fftDrawInAMouseMove(FFTDrawControl *sender, Qt::KeyboardModifiers shift, int x, int y);
+    // A drag lives while the left button is held: a move without it (its
+    // release went elsewhere) ends the drag as the release does, and only
+    // hovers.
+    void fftDrawInAMouseMove(FFTDrawControl *sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
+                             int y);
     void fftDrawInAMouseUp(FFTDrawControl *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void tmMouseEqCurveTimer(DeferredRedrawTimer *sender);
 

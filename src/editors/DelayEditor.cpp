@@ -151,10 +151,12 @@ void DelayEditor::lbDelayLineInAMouseDown(QLabel *sender, int x, int y)
         m_host.State().FDelayDragging = true;
 }
 
-void DelayEditor::lbDelayLineInAMouseMove(QLabel *sender, int x, int y)
+void DelayEditor::lbDelayLineInAMouseMove(QLabel *sender, Qt::MouseButtons buttons, int x, int y)
 {
     if (!sender)
         return;
+    if (m_host.State().FDelayDragging && buttons == Qt::NoButton)
+        lbDelayLineInAMouseUp(sender);
     const int channel = Tag(sender);
     if (!IsValidChannel(channel))
         return;

@@ -23,7 +23,9 @@ public:
     void cvdDelayInBKeyDown(ValueBox *sender, int keyCode);
     void cvdDelayInAExit(ValueBox *sender);
     void lbDelayLineInAMouseDown(QLabel *sender, int x, int y);
-    void lbDelayLineInAMouseMove(QLabel *sender, int x, int y);
+    // Any button starts a drag and keeps it: a move with none held (its
+    // release went elsewhere) ends the drag as the release does.
+    void lbDelayLineInAMouseMove(QLabel *sender, Qt::MouseButtons buttons, int x, int y);
     void lbDelayLineInAMouseUp(QLabel *sender);
 
     // Writes every channel's value box and time label in `unit` from the

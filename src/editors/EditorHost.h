@@ -46,8 +46,6 @@ public:
     virtual BmpButton *PageButton(int page) const = 0;
 
     virtual EditorState &State() = 0;
-    // The layout's extra height over the design size (block-diagram lines).
-    virtual int ExtraHeight() const = 0;
 
     // The preset the processor runs: 0 the factory preset, 1..20 the user
     // presets.

@@ -4,24 +4,24 @@ namespace marlo {
 
 namespace {
 
-// Where the rows meet the paint box at the design height.
-constexpr int SourceTop[2] = {38, 142};
-constexpr int OutputTop[4] = {2, 59, 116, 173};
+// How far below its row's top edge a line meets the row. These are the
+// heights the lines have always met the rows at in the design-size window
+// (InA 38, InB 142 and Out1..Out4 2, 59, 116, 173 down the paint box), kept
+// as offsets into the rows so that they hold wherever the rows stand.
+constexpr int SourceInRow[2] = {20, 14};
+constexpr int OutputInRow = 14;
 
 } // namespace
 
-std::vector<RoutingLine> RoutingLines(const std::array<int, 4> &matrix, int width, int extraHeight)
+std::vector<RoutingLine> RoutingLines(const std::array<int, 4> &matrix, int width, const RoutingRows &rows)
 {
-    // The rows move down by these shares of the extra height, each division
-    // whole before it is multiplied, as the layout places them.
-    const int d = extraHeight;
     std::vector<RoutingLine> lines;
     for (int source = 0; source < 2; ++source) {
-        const int startY = source == 0 ? SourceTop[0] : SourceTop[1] + d / 2;
+        const int startY = rows.inputTop[std::size_t(source)] + SourceInRow[source];
         for (int k = 0; k < 4; ++k) {
             if (!(matrix[std::size_t(k)] & (1 << source)))
                 continue;
-            const int endY = (d / 5) * (k + 1) + OutputTop[k];
+            const int endY = rows.outputTop[std::size_t(k)] + OutputInRow;
             lines.push_back({source, QLine(0, startY, width, endY)});
         }
     }

@@ -34,6 +34,8 @@ constexpr int KeyPadPlus = 107, KeyPlus = 187, KeyPadMinus = 109, KeyMinus = 189
 // Peak and the two all-passes take any Q; shelves, low- and high-passes
 // are held at or below ShelfMaxQ and start from ShelfQ.
 bool TakesAnyQ(int type) { return type == 0 || type == 7 || type == 8; }
+// A type beyond the list is the processor's own: no rule of ours holds its Q.
+bool HeldAtShelfMaxQ(int type) { return eq::IsListedPeqType(type) && !TakesAnyQ(type); }
 
 int ShelfMaxQStep() { return QToStep(ShelfMaxQ); }
 int ShelfQStep() { return QToStep(ShelfQ); }
@@ -127,10 +129,9 @@ void PeqEditor::peqPeqInAChange(TMyPEQType8 *sender)
     auto *hint = eq::Find<QLabel>(m_host, "lbFftParam", channel);
     if (!plotControl || !button || !hint)
         return;
+    // The type the table lists; none for a type beyond the list, which the
+    // edit sends on unchanged.
     const int type = sender->GetTypeValue(band);
-    // A row that was never given a type has nothing to send.
-    if (type < 0 || type >= PeqTypeCount)
-        return;
 
     // Q rules against the type last sent: a type just changed, or a shelf
     // whose Q went too high, gets its Q corrected. Writing the Q raises this
@@ -138,7 +139,9 @@ void PeqEditor::peqPeqInAChange(TMyPEQType8 *sender)
     // the one record of the edit.
     const int stored = m_host.Model().GetPeqBand(channel, band).BandType;
     const int qStep = sender->QPosition(band);
-    if (TakesAnyQ(type)) {
+    if (!eq::IsListedPeqType(type)) {
+        // No rule of ours for a type we do not know.
+    } else if (TakesAnyQ(type)) {
         const int defaultQ = m_host.Model().GetDefaultPeqBand(channel, band).BandQ;
         if (stored != type && qStep != defaultQ) {
             sender->SetQValue(band, defaultQ);
@@ -156,7 +159,7 @@ void PeqEditor::peqPeqInAChange(TMyPEQType8 *sender)
     const double gain = sender->GetGainValue(band);
     const double q = sender->GetQValue(band);
     const bool bypass = sender->GetBypassValue(band);
-    const PeqBand record = BandRecord(frequency, gain, q, type);
+    const PeqBand record = BandRecord(frequency, gain, q, eq::BandTypeToSend(m_host, *sender, channel, band));
     // Written under the guard (the refresh): the Q rules were all.
     if (m_host.IsUpdating())
         return;
@@ -210,7 +213,8 @@ void PeqEditor::isEqBwInAChange(Fader *sender)
     if (!IsValidChannel(channel) || !box || !table)
         return;
     const int band = table->GetNowIndex();
-    if (eq::IsBand(*table, band) && !TakesAnyQ(table->GetTypeValue(band)) && sender->Position() > ShelfMaxQStep()) {
+    if (eq::IsBand(*table, band) && HeldAtShelfMaxQ(table->GetTypeValue(band)) &&
+        sender->Position() > ShelfMaxQStep()) {
         // The fader snaps back; its change handling runs again at once with
         // the snapped position and does the rest.
         sender->SetPosition(ShelfMaxQStep());

@@ -118,12 +118,15 @@ void RoutingEditor::mixEntry(ValueBox *sender, int output)
 
 void RoutingEditor::PaintMatrixRouting(QPainter &painter, int width)
 {
+    const std::optional<RoutingRows> rows = RoutingRowsOf(m_host.Controls());
+    if (!rows)
+        return;
     std::array<int, OutputCount> matrix{};
     for (int k = 0; k < OutputCount; ++k)
         matrix[std::size_t(k)] = m_host.Model().GetMatrix(Out1 + k);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    for (const RoutingLine &routing : RoutingLines(matrix, width, m_host.ExtraHeight())) {
+    for (const RoutingLine &routing : RoutingLines(matrix, width, *rows)) {
         painter.setPen(QPen(routing.source == 0 ? theme::RoutingFromA : theme::RoutingFromB, RoutingPenWidth));
         painter.drawLine(routing.line);
     }
@@ -134,6 +137,29 @@ void RoutingEditor::repaintRouting()
 {
     if (auto *box = m_host.Controls().Find<PaintBox>(QStringLiteral("pbMatrix")))
         box->update();
+}
+
+std::optional<RoutingRows> RoutingRowsOf(const ControlIndex &controls)
+{
+    // The layout moves the paint box and the rows at different rates as the
+    // window grows: only the rows' own geometry says where the lines end.
+    auto *drawing = controls.Find<PaintBox>(QStringLiteral("pbMatrix"));
+    if (!drawing)
+        return std::nullopt;
+    const auto topOf = [&](int channel) -> std::optional<int> {
+        auto *row = controls.Find<Panel>(QStringLiteral("plMatrix") + ChannelSuffix(channel));
+        if (!row || row->window() != drawing->window())
+            return std::nullopt;
+        return drawing->mapFrom(drawing->window(), row->mapTo(row->window(), QPoint(0, 0))).y();
+    };
+    std::array<int, ChannelCount> tops{};
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        const std::optional<int> top = topOf(channel);
+        if (!top)
+            return std::nullopt;
+        tops[std::size_t(channel)] = *top;
+    }
+    return RoutingRows{{tops[0], tops[1]}, {tops[Out1], tops[Out2], tops[Out3], tops[Out4]}};
 }
 
 } // namespace marlo

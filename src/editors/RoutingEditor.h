@@ -3,11 +3,16 @@
 // level per input, and the routing lines drawn between the block diagram's
 // rows. Routing and mix belong to one output: nothing is mirrored into
 // linked outputs, and each change sends that output's record at once.
+#include "editors/MatrixRouting.h"
+
+#include <optional>
+
 class QPainter;
 
 namespace marlo {
 
 class BmpButton;
+class ControlIndex;
 class EditorHost;
 class UpDown;
 class ValueBox;
@@ -39,7 +44,8 @@ public:
     void cvdAMatrixOut4KeyDown(ValueBox *sender, int keyCode);
     void cvdAMatrixOut4Exit(ValueBox *sender);
 
-    // Draws the routing lines of the model on a paint box `width` wide.
+    // Draws the routing lines of the model on a paint box `width` wide, each
+    // end on its row where the layout has put the row.
     void PaintMatrixRouting(QPainter &painter, int width);
 
 private:
@@ -50,5 +56,9 @@ private:
 
     EditorHost &m_host;
 };
+
+// Where the block diagram's rows stand against its paint box `pbMatrix` as
+// they are laid out now; nothing while the paint box or a row is missing.
+std::optional<RoutingRows> RoutingRowsOf(const ControlIndex &controls);
 
 } // namespace marlo

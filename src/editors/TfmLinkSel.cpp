@@ -88,6 +88,7 @@ TfmLinkSel::TfmLinkSel(EditorHost &editors, ChannelLinking &linking, QWidget *pa
     m_bnExit = MakeDialogButton(this, QStringLiteral("bnExit"), QRect(Width / 2 + 10, Height - 46, 100, 32));
     connect(m_bnSet, &QPushButton::clicked, this, &TfmLinkSel::bnSetClick);
     connect(m_bnExit, &QPushButton::clicked, this, &TfmLinkSel::bnExitClick);
+    RouteEnterKeys(*this);
 }
 
 void TfmLinkSel::showEvent(QShowEvent *event)

@@ -21,6 +21,7 @@ LockPasswordForm::LockPasswordForm(QDialog &owner, const QString &leaveButtonNam
     edName->setEchoMode(QLineEdit::Password);
     btnOK = MakeDialogButton(&dialog, QStringLiteral("btnOK"), QRect(30, 116, 90, 32));
     btnLeave = MakeDialogButton(&dialog, leaveButtonName, QRect(145, 116, 90, 32));
+    RouteEnterKeys(dialog, btnOK);
 }
 
 void LockPasswordForm::ApplyTexts(const LanguageLookup &texts, const QString &titleKey, const QString &promptKey)

@@ -17,11 +17,10 @@ struct LockPasswordForm
 {
     LockPasswordForm(QDialog &owner, const QString &leaveButtonName);
 
-    // Enter in the box and OK run `submit`; the leave button runs `leave`.
+    // OK, and so Enter in the box, runs `submit`; the leave button runs `leave`.
     template <typename Dialog>
     void Connect(Dialog *target, void (Dialog::*submit)(), void (Dialog::*leave)())
     {
-        QObject::connect(edName, &QLineEdit::returnPressed, target, submit);
         QObject::connect(btnOK, &QPushButton::clicked, target, submit);
         QObject::connect(btnLeave, &QPushButton::clicked, target, leave);
     }

@@ -62,6 +62,7 @@ PresetListDialog::PresetListDialog(const LanguageLookup &language, bool store, Q
     m_bnCancel = MakeDialogButton(this, QStringLiteral("bnCancel"),
                                   QRect((ListWidth - 100) / 2, height() - 44, 100, 32));
     connect(m_bnCancel, &QPushButton::clicked, this, &PresetListDialog::bnCancelClick);
+    RouteEnterKeys(*this);
 }
 
 void PresetListDialog::showEvent(QShowEvent *event)

@@ -82,6 +82,7 @@ TfmAbout::TfmAbout(const LanguageLookup &language, QWidget *parent)
     m_lines[0]->setFont(title);
     m_btnOK = MakeDialogButton(this, QStringLiteral("btnOK"), QRect((Width - 100) / 2, Height - 50, 100, 32));
     connect(m_btnOK, &QPushButton::clicked, this, &TfmAbout::btnOKClick);
+    RouteEnterKeys(*this);
 }
 
 void TfmAbout::showEvent(QShowEvent *event)

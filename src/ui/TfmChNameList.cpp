@@ -48,12 +48,12 @@ TfmChNameList::TfmChNameList(DialogHost &host, QWidget *parent)
         edit->setObjectName(QStringLiteral("edMatrixChName") + suffix);
         edit->setGeometry(80, top, 168, 26);
         edit->setMaxLength(DeviceChannelNameLength);
-        connect(edit, &QLineEdit::returnPressed, this, &TfmChNameList::btnOKClick);
     }
     m_btnOK = MakeDialogButton(this, QStringLiteral("btnOK"), QRect(40, height() - 48, 100, 32));
     m_btnCancel = MakeDialogButton(this, QStringLiteral("btnCancel"), QRect(160, height() - 48, 100, 32));
     connect(m_btnOK, &QPushButton::clicked, this, &TfmChNameList::btnOKClick);
     connect(m_btnCancel, &QPushButton::clicked, this, &TfmChNameList::btnCancelClick);
+    RouteEnterKeys(*this, m_btnOK);
 }
 
 QLineEdit *TfmChNameList::NameEdit(int channel) const

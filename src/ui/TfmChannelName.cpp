@@ -27,9 +27,9 @@ TfmChannelName::TfmChannelName(DialogHost &host, QWidget *parent)
     m_edName->setMaxLength(DeviceChannelNameLength);
     m_btnOK = MakeDialogButton(this, QStringLiteral("btnOK"), QRect(30, 100, 100, 32));
     m_bnCancel = MakeDialogButton(this, QStringLiteral("bnCancel"), QRect(150, 100, 100, 32));
-    connect(m_edName, &QLineEdit::returnPressed, this, &TfmChannelName::btnOKClick);
     connect(m_btnOK, &QPushButton::clicked, this, &TfmChannelName::btnOKClick);
     connect(m_bnCancel, &QPushButton::clicked, this, &TfmChannelName::bnCancelClick);
+    RouteEnterKeys(*this, m_btnOK);
 }
 
 void TfmChannelName::SetChannel(int channel)

@@ -2,10 +2,10 @@
 
 #include "widgets/DialogButton.h"
 #include "DialogHost.h"
+#include "widgets/ComboBox.h"
 #include "widgets/ControlTags.h"
 #include "model/ParameterRecords.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -27,10 +27,9 @@ QGroupBox *CopyGroup(QWidget *parent, const QString &name, int top, int first, i
     for (int c = first; c < first + count; ++c)
         items << ChannelSuffix(c);
     auto combo = [&](const QString &comboName, int left, int index) {
-        auto *box = new QComboBox(group);
-        box->setObjectName(comboName);
-        box->addItems(items);
-        box->setCurrentIndex(index);
+        // The window's own list: the window's style sheet takes the
+        // platform's drop-down arrow away, this one paints it back.
+        auto *box = new ComboBox(group, comboName, items, index);
         box->setGeometry(left, 30, 80, 26);
         return box;
     };
@@ -58,6 +57,7 @@ TfmCopy::TfmCopy(DialogHost &host, QWidget *parent) : QDialog(parent, kSystemMen
     for (QPushButton *copy : {m_bnInChCopy, m_bnOutChCopy})
         connect(copy, &QPushButton::clicked, this, [this, copy] { bnInChCopyClick(copy); });
     connect(m_bnExit, &QPushButton::clicked, this, &TfmCopy::bnExitClick);
+    RouteEnterKeys(*this);
 }
 
 void TfmCopy::showEvent(QShowEvent *event)

@@ -19,8 +19,7 @@ TfmExit::TfmExit(const LanguageLookup &language, QWidget *parent)
     m_lbExit->setWordWrap(true);
     m_btnOK = MakeDialogButton(this, QStringLiteral("btnOK"), QRect(30, 116, 90, 32));
     m_btnCancel = MakeDialogButton(this, QStringLiteral("btnCancel"), QRect(145, 116, 90, 32));
-    // No edit field here to take Enter: it presses OK.
-    m_btnOK->setDefault(true);
+    RouteEnterKeys(*this, m_btnOK);
     connect(m_btnOK, &QPushButton::clicked, this, &TfmExit::btnOKClick);
     connect(m_btnCancel, &QPushButton::clicked, this, &TfmExit::btnExitClick);
 }
@@ -31,6 +30,7 @@ void TfmExit::showEvent(QShowEvent *event)
     m_lbExit->setText(m_language.GetLanguageText(QStringLiteral("SID_EXIT_QUIT")));
     m_btnOK->setText(m_language.GetLanguageText(QStringLiteral("SID_EXIT_OK")));
     m_btnCancel->setText(m_language.GetLanguageText(QStringLiteral("SID_EXIT_CANCEL")));
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
 }
 

@@ -20,6 +20,7 @@ TfmFactory::TfmFactory(DialogHost &host, QWidget *parent) : QDialog(parent, kFix
     m_bnCancel = MakeDialogButton(this, QStringLiteral("bnCancel"), QRect(201, 116, 100, 32));
     connect(m_btnOK, &QPushButton::clicked, this, &TfmFactory::btnOKClick);
     connect(m_bnCancel, &QPushButton::clicked, this, &TfmFactory::bnCancelClick);
+    RouteEnterKeys(*this);
 }
 
 void TfmFactory::showEvent(QShowEvent *event)

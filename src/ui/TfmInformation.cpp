@@ -18,8 +18,7 @@ TfmInformation::TfmInformation(const LanguageLookup &language, QWidget *parent)
     m_lbMessage->setAlignment(Qt::AlignCenter);
     m_lbMessage->setWordWrap(true);
     m_btnOK = MakeDialogButton(this, QStringLiteral("btnOK"), QRect(82, 116, 100, 32));
-    // No edit field here to take Enter: it presses OK.
-    m_btnOK->setDefault(true);
+    RouteEnterKeys(*this, m_btnOK);
     connect(m_btnOK, &QPushButton::clicked, this, &TfmInformation::btnOKClick);
 }
 
@@ -27,6 +26,7 @@ void TfmInformation::showEvent(QShowEvent *event)
 {
     setWindowTitle(m_language.GetLanguageText(QStringLiteral("SID_INFO_TITLE")));
     m_btnOK->setText(m_language.GetLanguageText(QStringLiteral("SID_EXIT_OK")));
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
 }
 

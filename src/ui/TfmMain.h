@@ -164,7 +164,7 @@ public:
     void cvdDelayInAExit(ValueBox *sender);
     // x and y in the line's coordinates.
     void lbDelayLineInAMouseDown(QLabel *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void lbDelayLineInAMouseMove(QLabel *sender, Qt::KeyboardModifiers shift, int x, int y);
+    void lbDelayLineInAMouseMove(QLabel *sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
     void lbDelayLineInAMouseUp(QLabel *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     int GetLinkGroupMask(int channel) const;
     void MirrorGainToLinked(int channel, int position);
@@ -207,7 +207,8 @@ public:
     // x and y in the plot control's coordinates.
     void fftDrawInAMouseDown(FFTDrawControl *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                              int y);
-    void fftDrawInAMouseMove(FFTDrawControl *sender, Qt::KeyboardModifiers shift, int x, int y);
+    void fftDrawInAMouseMove(FFTDrawControl *sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
+                             int y);
     void fftDrawInAMouseUp(FFTDrawControl *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void tmMouseEqCurveTimer(DeferredRedrawTimer *sender);
     void isGeqCh01InAChange(Fader *sender);
@@ -398,7 +399,8 @@ public:
 
     int CurrentPage() const override { return FCurrentPage; }
     LUnitControl &UnitControl() const { return *FUnitControl; }
-    int ExtraHeight() const override { return FExtraHeight; }
+    // The window's height over its design height, from the last layout pass.
+    int ExtraHeight() const { return FExtraHeight; }
 
     // ---- pages and curve overlays ----
     // The click of the thirteen page buttons.

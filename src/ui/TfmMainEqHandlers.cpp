@@ -13,6 +13,7 @@
 #include "widgets/DeferredRedrawTimer.h"
 #include "widgets/Fader.h"
 #include "widgets/RadioButton.h"
+#include "widgets/ReleaseOnBlock.h"
 #include "widgets/ValueBox.h"
 #include "widgets/VrButtons.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
@@ -40,13 +41,16 @@ void WirePlot(TfmMain &window, LMyFFTDrawHpLp6dB *plot)
                          window.fftDrawInAMouseDown(plot, button, shift, x, y);
                      });
     QObject::connect(plot, &FFTDrawControl::mouseMove, &window,
-                     [&window, plot](Qt::KeyboardModifiers shift, int x, int y) {
-                         window.fftDrawInAMouseMove(plot, shift, x, y);
+                     [&window, plot](Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y) {
+                         window.fftDrawInAMouseMove(plot, buttons, shift, x, y);
                      });
     QObject::connect(plot, &FFTDrawControl::mouseUp, &window,
                      [&window, plot](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
                          window.fftDrawInAMouseUp(plot, button, shift, x, y);
                      });
+    // A drag must not outlive a modal dialog that opens while the button is
+    // held: the dialog swallows the release.
+    ReleaseOnBlock::Install(*plot);
 }
 
 } // namespace
@@ -214,9 +218,10 @@ void TfmMain::fftDrawInAMouseDown(FFTDrawControl *sender, Qt::MouseButton button
     CurveDragEditor(*this).fftDrawInAMouseDown(sender, button, shift, x, y);
 }
 
-void TfmMain::fftDrawInAMouseMove(FFTDrawControl *sender, Qt::KeyboardModifiers shift, int x, int y)
+void TfmMain::fftDrawInAMouseMove(FFTDrawControl *sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
+                                  int y)
 {
-    CurveDragEditor(*this).fftDrawInAMouseMove(sender, shift, x, y);
+    CurveDragEditor(*this).fftDrawInAMouseMove(sender, buttons, shift, x, y);
 }
 
 void TfmMain::fftDrawInAMouseUp(FFTDrawControl *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,

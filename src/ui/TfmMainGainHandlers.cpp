@@ -9,6 +9,7 @@
 #include "widgets/BmpButton.h"
 #include "widgets/ControlTags.h"
 #include "widgets/Fader.h"
+#include "widgets/ReleaseOnBlock.h"
 #include "widgets/ValueBox.h"
 #include "editors/DelayEditor.h"
 #include "editors/GainEditor.h"
@@ -49,7 +50,7 @@ protected:
         case QEvent::MouseMove: {
             auto *mouse = static_cast<QMouseEvent *>(event);
             const QPoint at = mouse->position().toPoint();
-            m_window.lbDelayLineInAMouseMove(line, mouse->modifiers(), at.x(), at.y());
+            m_window.lbDelayLineInAMouseMove(line, mouse->buttons(), mouse->modifiers(), at.x(), at.y());
             return true;
         }
         case QEvent::MouseButtonRelease: {
@@ -96,6 +97,10 @@ void TfmMain::connectGainEditors()
             // Moves without a button pressed show the hand over the handle.
             line->setMouseTracking(true);
             line->installEventFilter(delayLineMouse);
+            // A modal dialog that opens during a drag must not keep it going.
+            // Installed after the filter above, so it runs first and sees the
+            // presses that filter takes for itself.
+            ReleaseOnBlock::Install(*line);
         }
         // The handle stands on its line: the line takes the presses and moves
         // over it, which is where a drag starts.
@@ -166,9 +171,9 @@ void TfmMain::lbDelayLineInAMouseDown(QLabel *sender, Qt::MouseButton, Qt::Keybo
     DelayEditor(*this).lbDelayLineInAMouseDown(sender, x, y);
 }
 
-void TfmMain::lbDelayLineInAMouseMove(QLabel *sender, Qt::KeyboardModifiers, int x, int y)
+void TfmMain::lbDelayLineInAMouseMove(QLabel *sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y)
 {
-    DelayEditor(*this).lbDelayLineInAMouseMove(sender, x, y);
+    DelayEditor(*this).lbDelayLineInAMouseMove(sender, buttons, x, y);
 }
 
 void TfmMain::lbDelayLineInAMouseUp(QLabel *sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)

@@ -25,6 +25,7 @@ TfmMemo::TfmMemo(QWidget *parent) : QDialog(parent, kSizeableDialogFlags)
     m_bnClearMemo = MakeDialogButton(this, QStringLiteral("bnClearMemo"), QRect(0, 0, 90, ButtonHeight));
     m_bnClearMemo->setText(QStringLiteral("Clear"));
     connect(m_bnClearMemo, &QPushButton::clicked, this, &TfmMemo::bnClearMemoClick);
+    RouteEnterKeys(*this);
     setMinimumSize(160, 160);
     resize(250, 453);
 }

@@ -3,7 +3,6 @@
 #include "widgets/DialogButton.h"
 #include "link/dialogs/LanguageLookup.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace marlo {
@@ -30,6 +29,7 @@ TfmPeqRst::TfmPeqRst(const LanguageLookup &language, Resets resets, QWidget *par
     m_btnCancel = MakeDialogButton(this, QStringLiteral("btnCancel"), QRect(148, 116, 90, 32));
     connect(m_btnOK, &QPushButton::clicked, this, &TfmPeqRst::btnOKClick);
     connect(m_btnCancel, &QPushButton::clicked, this, &TfmPeqRst::btnExitClick);
+    RouteEnterKeys(*this, m_btnOK);
 }
 
 void TfmPeqRst::FormShow()
@@ -45,17 +45,6 @@ void TfmPeqRst::showEvent(QShowEvent *event)
     FormShow();
     CentreOnScreen(*this);
     QDialog::showEvent(event);
-}
-
-void TfmPeqRst::keyPressEvent(QKeyEvent *event)
-{
-    // Enter confirms, once: the buttons are never default buttons.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        btnOKClick();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TfmPeqRst::btnOKClick()

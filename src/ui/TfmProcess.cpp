@@ -29,6 +29,7 @@ TfmProcess::TfmProcess(const LanguageLookup &language, QWidget *parent)
 void TfmProcess::showEvent(QShowEvent *event)
 {
     setWindowTitle(m_language.GetLanguageText(QStringLiteral("SID_PROCESS")));
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
 }
 

@@ -5,7 +5,6 @@
 #include "PresetListDialog.h"
 #include "model/DeviceText.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -28,9 +27,11 @@ TfmStoreName::TfmStoreName(DialogHost &host, QWidget *parent)
     m_edName->setMaxLength(DevicePresetNameLength);
     m_btnOK = MakeDialogButton(this, QStringLiteral("btnOK"), QRect(40, 100, 100, 32));
     m_bnCancel = MakeDialogButton(this, QStringLiteral("bnCancel"), QRect(160, 100, 100, 32));
-    connect(m_edName, &QLineEdit::returnPressed, this, &TfmStoreName::btnOKClick);
     connect(m_btnOK, &QPushButton::clicked, this, &TfmStoreName::btnOKClick);
     connect(m_bnCancel, &QPushButton::clicked, this, &TfmStoreName::bnCancelClick);
+    // Enter in the name box is OK, and so is Enter in recall mode, where the
+    // box is disabled.
+    RouteEnterKeys(*this, m_btnOK);
 }
 
 void TfmStoreName::SetEditName(const QString &name)
@@ -53,6 +54,18 @@ void TfmStoreName::ShowOver(PresetListDialog &list)
         setParent(&list, windowFlags());
     show();
     activateWindow();
+    FormActivate();
+}
+
+void TfmStoreName::FormActivate()
+{
+    // A recalled preset's name is shown, not edited.
+    const bool store = FStoreMode != 0;
+    m_edName->setEnabled(store);
+    if (store) {
+        m_edName->setFocus();
+        m_edName->selectAll();
+    }
 }
 
 void TfmStoreName::showEvent(QShowEvent *event)
@@ -61,26 +74,8 @@ void TfmStoreName::showEvent(QShowEvent *event)
     m_lblPresetName->setText(m_host.GetLanguageText(QStringLiteral("SID_PST_NAME")));
     m_btnOK->setText(m_host.GetLanguageText(QStringLiteral("SID_EXIT_OK")));
     m_bnCancel->setText(m_host.GetLanguageText(QStringLiteral("SID_EXIT_CANCEL")));
-    // A recalled preset's name is shown, not edited.
-    const bool store = FStoreMode != 0;
-    m_edName->setEnabled(store);
-    if (store) {
-        m_edName->setFocus();
-        m_edName->selectAll();
-    }
     CentreOnScreen(*this);
     QDialog::showEvent(event);
-}
-
-void TfmStoreName::keyPressEvent(QKeyEvent *event)
-{
-    // An Enter the name box has already turned into OK finds this dialog
-    // hidden: OK runs once.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        btnOKClick();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TfmStoreName::closeList()

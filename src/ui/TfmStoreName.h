@@ -29,8 +29,14 @@ public:
     // The preset number with its separator: "U05 : ".
     void SetTitle(const QString &title);
     // Shows this dialog without waiting, over `list`, which stays modal: only
-    // a window of the modal list can take input while it runs.
+    // a window of the modal list can take input while it runs. Every pick
+    // comes here, also one while the dialog is already open.
     void ShowOver(PresetListDialog &list);
+    // Store mode: the name box has the focus and its whole text selected, so
+    // that typing replaces the picked name; recall mode: the box is disabled.
+    // At every pick: a dialog already open gets no second show event, and a
+    // new name in the box leaves the caret at its end.
+    void FormActivate();
 
     void btnOKClick();
     void bnCancelClick();
@@ -43,8 +49,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Enter is OK also when the name box is disabled (recall mode).
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The list this dialog was opened over, closed with it.

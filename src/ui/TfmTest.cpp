@@ -2,11 +2,11 @@
 
 #include "widgets/DialogButton.h"
 #include "DialogHost.h"
+#include "widgets/ComboBox.h"
 #include "widgets/ControlTags.h"
 #include "widgets/RadioButton.h"
 #include "model/Constants.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 
 namespace marlo {
@@ -60,16 +60,16 @@ TfmTest::TfmTest(DialogHost &host, QWidget *parent) : QDialog(parent, kSystemMen
         connect(radio, &RadioButton::clickedRadio, this, &TfmTest::rbAnalogInClick);
         m_modes[std::size_t(mode)] = radio;
     }
-    m_cbSineFreq = new QComboBox(group);
-    m_cbSineFreq->setObjectName(QStringLiteral("cbSineFreq"));
-    m_cbSineFreq->addItems(SineFrequencyNames());
-    m_cbSineFreq->setCurrentIndex(0);
+    // The window's own list, which paints the drop-down arrow that the
+    // window's style sheet takes away.
+    m_cbSineFreq = new ComboBox(group, QStringLiteral("cbSineFreq"), SineFrequencyNames(), 0);
     m_cbSineFreq->setMaxVisibleItems(SineFrequencyCount);
     m_cbSineFreq->setGeometry(148, 12 + SineMode * 31, 92, 26);
     // A pick by the user only: the refresh sets the index without a send.
     connect(m_cbSineFreq, &QComboBox::activated, this, &TfmTest::cbSineFreqSelect);
     m_bnExit = MakeDialogButton(this, QStringLiteral("bnExit"), QRect((Width - 100) / 2, Height - 46, 100, 32));
     connect(m_bnExit, &QPushButton::clicked, this, &TfmTest::bnExitClick);
+    RouteEnterKeys(*this);
 }
 
 void TfmTest::showEvent(QShowEvent *event)

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "link/dialogs/DialogKeys.h"
+
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 
 namespace marlo {
 
-// A dialog button that Enter in an edit never presses: the dialogs wire Enter
-// to their OK handler themselves, and a default button would run it twice.
-// A dialog without an edit field makes its OK the default instead.
+// A dialog button that is never a default button: which button Enter presses
+// is decided by the focus alone (RouteEnterKeys), and Qt would press a
+// default button besides.
 inline QPushButton *MakeDialogButton(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *button = new QPushButton(parent);

@@ -3,14 +3,19 @@
 // pointer positions come from the plot's own geometry, as a user sees it.
 
 #include "EqWindow.h"
+#include "LostRelease.h"
 
 #include "widgets/Fader.h"
 #include "widgets/Theme.h"
 #include "widgets/ValueBox.h"
 #include "curves/response/FrequencyGrid.h"
+#include "editors/CurveDragEditor.h"
+#include "model/ParameterImage.h"
 #include "model/StepConversions.h"
 
 #include <QLabel>
+
+#include <functional>
 
 using namespace marlo;
 using namespace marlo::test;
@@ -18,12 +23,6 @@ using namespace marlo::test;
 namespace {
 
 using CurveDrag = EqWindow;
-
-// Where marker `handle` stands, in the plot control's pixels.
-QPoint MarkerAt(const LMyFFTDrawHpLp6dB *plot, int handle)
-{
-    return QPoint(plot->GetPlotLeft(), plot->GetPlotTop()) + plot->GetBlockPos(handle);
-}
 
 int LittleEndian(const QByteArray &frame, int at)
 {
@@ -111,46 +110,70 @@ TEST_F(CurveDrag, ABandFollowsThePointerWithOneRecordPerMove)
     EXPECT_TRUE(frames.isEmpty());
 }
 
-TEST_F(CurveDrag, TheHighPassMarkerMovesItsFaderWithOneRecordPerMove)
+TEST_F(CurveDrag, EachCrossoverMarkerMovesItsOwnFaderWithOneRecordPerMove)
 {
+    // The high-pass bypassed (slope 0), the low-pass on its tenth slope, so
+    // each filter's record shows whose controls it was read from.
+    showImage([](ParameterImage &image) { image.WriteCrossover(CrossoverOffset(2), Crossover{0, 300, 0, 10}); });
+    struct Case
+    {
+        const char *filter;
+        int handle;
+        int block;
+        const char *box;
+        const char *fader;
+        const char *otherFader;
+        int otherPosition;
+        QByteArray record; // at 1 kHz
+        Crossover stored;  // after the drag
+    };
+    const Case cases[] = {
+        {"high-pass", 31, Plot::HighPassBlock, "cvdLowCutFreqOut1", "isLowCutFreqOut1", "isHighCutFreqOut1", 300,
+         Frame(0x32, {2, 0xAA, 0, 0}), Crossover{170, 300, 0, 10}},
+        {"low-pass", 32, Plot::LowPassBlock, "cvdHighCutFreqOut1", "isHighCutFreqOut1", "isLowCutFreqOut1", 170,
+         Frame(0x31, {2, 0xAA, 0, 10}), Crossover{170, 170, 0, 10}},
+    };
     showPage(PageOut1);
     auto *plot = this->plot("fftDrawOut1");
-    auto *box = control<ValueBox>("cvdLowCutFreqOut1");
-    auto *fader = control<Fader>("isLowCutFreqOut1");
-    const QPoint marker = MarkerAt(plot, 31);
-    box->ensurePolished();
-    const QColor normal = box->palette().color(QPalette::Text);
+    const int kiloHertz = plot->GetPlotLeft() + qRound(plot->ScreenX(FrequencyToGridX(1000)));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.filter);
+        auto *box = control<ValueBox>(QLatin1String(c.box));
+        auto *fader = control<Fader>(QLatin1String(c.fader));
+        const QPoint marker = MarkerAt(plot, c.handle);
+        box->ensurePolished();
+        const QColor normal = box->palette().color(QPalette::Text);
 
-    QTest::mousePress(plot, Qt::LeftButton, {}, marker);
-    EXPECT_EQ(window.State().FDragBand, 31);
-    EXPECT_TRUE(frames.isEmpty());
-
-    const int column = plot->GetPlotLeft() + qRound(plot->ScreenX(FrequencyToGridX(100)));
-    for (const QPoint at : {QPoint(column, marker.y()), QPoint(column, marker.y() + 1)}) {
-        SCOPED_TRACE(at.y());
         clearFrames();
-        QTest::mouseMove(plot, at);
-        ASSERT_EQ(frames.size(), 1);
-        EXPECT_EQ(frames[0].mid(4, 3), QByteArray::fromHex("053202"));
-        EXPECT_EQ(LittleEndian(frames[0], 7), fader->Position());
-        EXPECT_EQ(frames[0][9], char(0)); // bypassed
+        QTest::mousePress(plot, Qt::LeftButton, {}, marker);
+        EXPECT_EQ(window.State().FDragBand, c.handle);
+        EXPECT_TRUE(frames.isEmpty());
+
+        for (const QPoint at : {QPoint(kiloHertz, marker.y()), QPoint(kiloHertz, marker.y() + 1)}) {
+            SCOPED_TRACE(at.y());
+            clearFrames();
+            QTest::mouseMove(plot, at);
+            EXPECT_EQ(frames, QList<QByteArray>{c.record});
+        }
+        EXPECT_EQ(fader->Position(), 170);
+        EXPECT_EQ(box->Text(), "1.00KHz");
+        EXPECT_EQ(control<Fader>(QLatin1String(c.otherFader))->Position(), c.otherPosition);
+        EXPECT_EQ(model().GetCrossover(2), c.stored);
+        // The filter holds the panel now: no band highlighted, no band button
+        // down, the filter's box in green.
+        for (int band = 1; band <= 9; ++band)
+            EXPECT_FALSE(control<BmpButton>(QStringLiteral("rzbEq%1Out1").arg(band))->Down()) << band;
+        EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 128, 0));
+
+        runTimers();
+        EXPECT_EQ(window.Plots(2).Block(c.block).Freq, float(StepToFrequency(170)));
+
+        clearFrames();
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, QPoint(kiloHertz, marker.y() + 1));
+        EXPECT_EQ(window.State().FDragBand, -1);
+        EXPECT_EQ(box->palette().color(QPalette::Text), normal);
+        EXPECT_TRUE(frames.isEmpty());
     }
-    EXPECT_EQ(fader->Position(), FrequencyToStep(100));
-    EXPECT_EQ(model().GetCrossover(2).HighPassFreq, fader->Position());
-    // The filter holds the panel now: no band highlighted, no band button
-    // down, the filter's box in green.
-    for (int band = 1; band <= 9; ++band)
-        EXPECT_FALSE(control<BmpButton>(QStringLiteral("rzbEq%1Out1").arg(band))->Down()) << band;
-    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 128, 0));
-
-    runTimers();
-    EXPECT_EQ(window.Plots(2).Block(Plot::HighPassBlock).Freq, float(StepToFrequency(fader->Position())));
-
-    clearFrames();
-    QTest::mouseRelease(plot, Qt::LeftButton, {}, QPoint(column, marker.y() + 1));
-    EXPECT_EQ(window.State().FDragBand, -1);
-    EXPECT_EQ(box->palette().color(QPalette::Text), normal);
-    EXPECT_TRUE(frames.isEmpty());
 }
 
 TEST_F(CurveDrag, OnlyMarkersDrawnOnTheChannelsOwnPlotCanBeTaken)
@@ -217,6 +240,60 @@ TEST_F(CurveDrag, WithoutADragTheCursorCrossesOverAMarker)
         EXPECT_EQ(plot->cursor().shape(), c.shape) << c.at.x() << "," << c.at.y();
     }
     EXPECT_TRUE(frames.isEmpty());
+}
+
+TEST_F(CurveDrag, ADragWhoseReleaseWentMissingEndsAndMovesNoLongerEdit)
+{
+    showPage(PageOut1);
+    auto *plot = this->plot("fftDrawOut1");
+    auto *box = control<ValueBox>("cvdLowCutFreqOut1");
+    box->ensurePolished();
+    const QColor normal = box->palette().color(QPalette::Text);
+    const int left = plot->GetPlotLeft(), top = plot->GetPlotTop();
+    const int width = plot->GetPlotWidth(), height = plot->GetPlotHeight();
+    const int hundredHertz = left + qRound(plot->ScreenX(FrequencyToGridX(100)));
+
+    struct Loss
+    {
+        const char *what;
+        std::function<void(CurveDrag &, QPoint)> happen;
+    };
+    const Loss losses[] = {
+        {"a modal dialog takes the window", [](CurveDrag &t, QPoint) { ASSERT_TRUE(OpenAndCloseModal(t.window)); }},
+        {"the pointer comes back without the button",
+         [](CurveDrag &t, QPoint at) { MoveWithoutButton(t.plot("fftDrawOut1"), at + QPoint(3, 3)); }},
+    };
+    for (const Loss &loss : losses) {
+        for (const int handle : {3, CurveDragEditor::HighPassHandle}) {
+            SCOPED_TRACE(std::string(loss.what) + ", handle " + std::to_string(handle));
+            const QPoint marker = MarkerAt(plot, handle);
+            QTest::mousePress(plot, Qt::LeftButton, {}, marker);
+            ASSERT_EQ(window.State().FDragBand, handle);
+            const QPoint dragged(hundredHertz, top + height / 4);
+            QTest::mouseMove(plot, dragged);
+            ASSERT_FALSE(frames.isEmpty());
+            const auto image = model().GetImage().Bytes;
+            clearFrames();
+
+            loss.happen(*this, dragged);
+            // Ended as a release ends it: the filter's box back to its colour.
+            EXPECT_EQ(window.State().FDragBand, -1);
+            EXPECT_EQ(box->palette().color(QPalette::Text), normal);
+
+            // Moving over the plot now only hovers, wherever it goes.
+            runTimers();
+            for (const QPoint at : {QPoint(left, top), QPoint(left + width, top + height), MarkerAt(plot, handle)})
+                MoveWithoutButton(plot, at);
+            EXPECT_EQ(plot->cursor().shape(), Qt::CrossCursor);
+            runTimers();
+            EXPECT_TRUE(frames.isEmpty());
+            EXPECT_EQ(model().GetImage().Bytes, image);
+            EXPECT_EQ(window.State().FDragBand, -1);
+            // The test's own idea of the button goes up again.
+            QTest::mouseRelease(plot, Qt::LeftButton, {}, marker);
+            EXPECT_TRUE(frames.isEmpty());
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the drag of a handle along its line.
 
 #include "EditorWindow.h"
+#include "LostRelease.h"
 
 #include "editors/DelayLine.h"
 
@@ -13,6 +14,8 @@
 
 #include <QLabel>
 #include <QTest>
+
+#include <functional>
 
 using namespace marlo;
 using namespace marlo::test;
@@ -188,6 +191,48 @@ TEST_F(DelayPage, DraggingAHandleMovesTheFaderTheHandleAndTheDashes)
     EXPECT_EQ(line->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(line, QPoint(10, middle));
     EXPECT_EQ(line->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(DelayPage, AHandleDragWhoseReleaseWentMissingEndsAndMovesNoLongerEdit)
+{
+    window.show();
+    window.SwitchPage(window.PageButton(7));
+    auto *line = control<QLabel>("lbDelayLineInA");
+    auto *handle = control<DelayHandle>("imDelayInA");
+    auto *fader = control<Fader>("isDelayInA");
+    const int middle = line->height() / 2;
+
+    struct Loss
+    {
+        const char *what;
+        std::function<void(DelayPage &, QLabel *)> happen;
+    };
+    const Loss losses[] = {
+        {"a modal dialog takes the window", [](DelayPage &t, QLabel *) { ASSERT_TRUE(OpenAndCloseModal(t.window)); }},
+        {"the pointer comes back without a button",
+         [middle](DelayPage &, QLabel *line) { MoveWithoutButton(line, QPoint(100, middle)); }},
+    };
+    for (const Loss &loss : losses) {
+        SCOPED_TRACE(loss.what);
+        // Pressed on the handle and dragged a little way.
+        const int grip = handle->x() - 25;
+        QTest::mousePress(line, Qt::LeftButton, {}, QPoint(grip, middle));
+        ASSERT_TRUE(window.State().FDelayDragging);
+        QTest::mouseMove(line, QPoint(grip + 40, middle));
+        ASSERT_FALSE(frames.isEmpty());
+        const int position = fader->Position();
+        frames.clear();
+
+        loss.happen(*this, line);
+        EXPECT_FALSE(window.State().FDelayDragging);
+        for (const int x : {300, 10, 450})
+            MoveWithoutButton(line, QPoint(x, middle));
+        EXPECT_TRUE(frames.isEmpty());
+        EXPECT_EQ(fader->Position(), position);
+        EXPECT_EQ(model().GetDelay(0), position);
+        // The test's own idea of the button goes up again.
+        QTest::mouseRelease(line, Qt::LeftButton, {}, QPoint(450, middle));
+    }
 }
 
 TEST_F(DelayPage, ALinkedGroupFollowsTheDelayWithItsHandleAndDashes)

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -62,6 +63,28 @@ TEST_F(DialogWindowFixture, EveryDialogHasItsFrameAndSizeAndBelongsToTheWindow)
         EXPECT_EQ(d->minimumSize() == d->maximumSize(), c.frame != Sizeable);
         EXPECT_EQ(bool(d->windowFlags() & Qt::WindowCloseButtonHint), c.frame != Fixed);
         EXPECT_EQ(bool(d->windowFlags() & Qt::WindowMaximizeButtonHint), c.frame == Sizeable);
+    }
+}
+
+TEST_F(DialogWindowFixture, EveryDialogOpensInTheMiddleOfTheScreenWhereverTheWindowStands)
+{
+    // Off the middle of the screen, so that a dialog centred on its window
+    // would come up elsewhere.
+    window.move(40, 30);
+    window.show();
+    const QPoint middle = window.screen()->availableGeometry().center();
+    ASSERT_NE(window.frameGeometry().center(), middle);
+    const char *const names[] = {"fmInformation", "fmProcess", "fmExit",        "fmCopy",   "fmTest",
+                                 "fmPeqRst",      "fmFactory", "fmAbout",       "fmMemo",   "fmLinkSel",
+                                 "fmChNameList",  "fmChannelName", "fmStorePreset", "fmRecallPreset"};
+    for (const char *name : names) {
+        SCOPED_TRACE(name);
+        QDialog *d = dialog(name);
+        ASSERT_TRUE(d);
+        d->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d->frameGeometry().center(), middle);
+        d->hide();
     }
 }
 

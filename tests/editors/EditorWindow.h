@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace marlo::test {
 
@@ -34,6 +35,25 @@ public:
 inline QByteArray Frame(const char *hex)
 {
     return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+}
+
+// The frame of a record with `code` and `payload` for device 1, laid out as
+// the protocol has it: 10 02, source 00, destination 01, length (payload
+// + 1), code, payload, 10 03 and the XOR of every byte before it. For the
+// tables of cases whose frames differ only in a channel or band byte.
+inline QByteArray Frame(int code, std::initializer_list<int> payload)
+{
+    QByteArray frame = QByteArray::fromHex("10020001");
+    frame.append(char(payload.size() + 1));
+    frame.append(char(code));
+    for (const int byte : payload)
+        frame.append(char(byte));
+    frame.append(QByteArray::fromHex("1003"));
+    char check = 0;
+    for (const char byte : frame)
+        check ^= byte;
+    frame.append(check);
+    return frame;
 }
 
 struct EditorWindow : ::testing::Test

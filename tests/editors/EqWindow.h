@@ -73,6 +73,12 @@ struct EqWindow : EditorWindow
 
     TMyPEQType8 *table(const char *suffix) { return control<TMyPEQType8>(QStringLiteral("peqPeq") + suffix); }
     LMyFFTDrawHpLp6dB *plot(const char *name) { return control<LMyFFTDrawHpLp6dB>(QLatin1String(name)); }
+
+    // Where marker `handle` stands, in the plot control's pixels.
+    static QPoint MarkerAt(const LMyFFTDrawHpLp6dB *plot, int handle)
+    {
+        return QPoint(plot->GetPlotLeft(), plot->GetPlotTop()) + plot->GetBlockPos(handle);
+    }
 };
 
 } // namespace marlo::test

@@ -49,6 +49,27 @@ TEST_F(Geq, ABandFaderSendsAtOnceAndShowsTheBandATurnLater)
     EXPECT_EQ(model().GetGeqBand(1, 2), 120);
 }
 
+TEST_F(Geq, EverySliderSendsItsOwnInputAndBand)
+{
+    // Each band a value of its own, so a slider that spoke for another band
+    // or input would show in the frame as well as in the model.
+    for (int input = 0; input < 2; ++input) {
+        for (int band = 0; band < 31; ++band) {
+            const QString name =
+                QStringLiteral("%1%2").arg(band + 1, 2, 10, QLatin1Char('0')).arg(ChannelSuffix(input));
+            SCOPED_TRACE(name.toStdString());
+            const int value = 121 + band + 40 * input;
+            clearFrames();
+            control<Fader>("isGeqCh" + name)->SetPosition(value);
+            EXPECT_EQ(frames, QList<QByteArray>{Frame(0x48, {input, band, value, 0})});
+            EXPECT_EQ(model().GetGeqBand(input, band), value);
+            EXPECT_EQ(model().GetGeqBand(1 - input, band), 120);
+            EXPECT_EQ(control<QLabel>("lbGeqGainCh" + name)->text(), QString::asprintf("+%.1f", (value - 120) * 0.1));
+        }
+        model().LoadDefaults();
+    }
+}
+
 TEST_F(Geq, TheSelectButtonsShowAnInputOrItsLeaderUnderTheClickedName)
 {
     // Before any band was edited there is no band to hide: the InA channel
@@ -99,6 +120,18 @@ TEST_F(Geq, TheBypassSwitchesTheWholeGroupWithOneRecord)
     EXPECT_EQ(plot("fftDrawGeqInA")->GetText(), "");
     EXPECT_EQ(plot("fftDrawGeqInB")->GetText(), "");
     EXPECT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames, QList<QByteArray>{Record("03 49 00 00 10 03 4A")});
+
+    // InB on its own: its button switches InB alone, named in the record.
+    link({{0, 1}, {1, 2}});
+    auto *bypassB = control<PushButton>("vrbEqBypassGeqInB");
+    bypassB->click();
+    EXPECT_EQ(model().GetGeqBypassMask(), 2);
+    EXPECT_EQ(plot("fftDrawGeqInA")->GetText(), "");
+    EXPECT_EQ(plot("fftDrawGeqInB")->GetText(), "BYPASS");
+    bypassB->click();
+    EXPECT_EQ(model().GetGeqBypassMask(), 0);
+    EXPECT_EQ(frames, (QList<QByteArray>{Record("03 49 01 01 10 03 4A"), Record("03 49 01 00 10 03 4B")}));
 }
 
 } // namespace

@@ -155,6 +155,37 @@ TEST_F(LinkFixture, AChannelThatFollowsIsOfferedToNobodyAndExitPutsEveryRowBack)
     }
 }
 
+TEST_F(LinkFixture, EnterPressesOnlyTheFocusedSetOrExit)
+{
+    struct Case
+    {
+        const char *focus;
+        bool open;
+        Masks masks;
+    };
+    const Case cases[] = {
+        {"bnSet", false, {3, 0, 1, 2, 4, 8}},
+        {"bnExit", false, {1, 2, 1, 2, 4, 8}},
+        // A matrix button is no button Enter presses, and the dialog has no OK.
+        {"rzbBLinkInA", true, {1, 2, 1, 2, 4, 8}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.focus);
+        loadMasks({1, 2, 1, 2, 4, 8});
+        inDialog([&](TfmLinkSel &dialog) {
+            dialog.show();
+            matrix("rzbBLinkInA")->click();
+            QWidget *focus = dialog.findChild<QWidget *>(c.focus);
+            ASSERT_TRUE(focus);
+            focus->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(focus, Qt::Key_Return);
+            EXPECT_EQ(dialog.isVisible(), c.open);
+            dialog.reject();
+        });
+        EXPECT_EQ(masks(), c.masks);
+    }
+}
+
 TEST_F(LinkFixture, SetCopiesTheLeaderIntoItsNewMemberStoresTheMasksAndShowsTheGainPage)
 {
     window.SwitchPage(window.PageButton(PageOut1));

@@ -4,6 +4,7 @@
 // without a selected band.
 
 #include "EqWindow.h"
+#include "LostRelease.h"
 
 #include "widgets/Fader.h"
 #include "widgets/RadioButton.h"
@@ -11,6 +12,7 @@
 #include "widgets/VrButtons.h"
 #include "curves/response/FilterType.h"
 #include "model/ParameterImage.h"
+#include "model/StepConversions.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QWheelEvent>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace marlo;
@@ -45,6 +48,12 @@ void pickType(TMyPEQType8 *table, int band, int type)
         QTest::keyClick(list, Qt::Key_Down);
     while (list->currentIndex() > type)
         QTest::keyClick(list, Qt::Key_Up);
+}
+
+// A key pressed in Out1's frequency box, which steps the band faders.
+std::function<void(PeqEditing &)> keyInFrequencyBox(Qt::Key key)
+{
+    return [key](PeqEditing &t) { QTest::keyClick(t.control<ValueBox>("cvdEqFreqOut1"), key); };
 }
 
 TEST_F(PeqEditing, EachEditHandsItsBandOverOnce)
@@ -92,6 +101,15 @@ TEST_F(PeqEditing, EachEditHandsItsBandOverOnce)
              EXPECT_EQ(t.model().GetImage().Word(702), 0x0080);
              EXPECT_EQ(t.window.Plots(1).Block(7).Type, int(FilterType::Flat));
          }},
+        {"Left key in the frequency box lowers the frequency", PageOut1, {}, keyInFrequencyBox(Qt::Key_Left),
+         {Record("0A 33 02 00 78 00 1E 00 23 00 00 10 03 7E")},
+         [](PeqEditing &t) { EXPECT_EQ(t.control<Fader>("isEqFreqOut1")->Position(), 30); }},
+        {"Up key in the frequency box raises the gain", PageOut1, {}, keyInFrequencyBox(Qt::Key_Up),
+         {Record("0A 33 02 00 79 00 1F 00 23 00 00 10 03 7E")},
+         [](PeqEditing &t) { EXPECT_EQ(t.control<ValueBox>("cvdEqGainOut1")->Text(), "+0.1dB"); }},
+        {"Down key in the frequency box lowers the gain", PageOut1, {}, keyInFrequencyBox(Qt::Key_Down),
+         {Record("0A 33 02 00 77 00 1F 00 23 00 00 10 03 70")},
+         [](PeqEditing &t) { EXPECT_EQ(t.control<ValueBox>("cvdEqGainOut1")->Text(), "-0.1dB"); }},
         {"Right key in the frequency box", PageOut1, {},
          [](PeqEditing &t) { QTest::keyClick(t.control<ValueBox>("cvdEqFreqOut1"), Qt::Key_Right); },
          {Record("0A 33 02 00 78 00 20 00 23 00 00 10 03 40")},
@@ -245,6 +263,86 @@ TEST_F(PeqEditing, ABandButtonOrACellSelectsTheBandAndSendsNothing)
     control<ToggleButton>("vrbEqShowAllOut1")->click();
     EXPECT_TRUE(plot->GetParameterDisplay());
     EXPECT_TRUE(frames.isEmpty());
+}
+
+TEST_F(PeqEditing, ABandOfATypeBeyondTheListSendsEveryEditWithTheTypeItHolds)
+{
+    showPage(PageOut1);
+    struct Path
+    {
+        const char *what;
+        std::function<void(PeqEditing &)> edit;
+        int q; // QStep sent: the band's own 60 unless the edit is of the Q
+    };
+    // No Q rule of the listed types holds a type the editor does not know:
+    // no stop at Q 3 and no Q of a type just changed.
+    const Path paths[] = {
+        {"gain fader", [](PeqEditing &t) { t.control<Fader>("isEqGainOut1")->SetPosition(150); }, 60},
+        {"frequency fader", [](PeqEditing &t) { t.control<Fader>("isEqFreqOut1")->SetPosition(200); }, 60},
+        {"Q fader", [](PeqEditing &t) { t.control<Fader>("isEqBwOut1")->SetPosition(80); }, 80},
+        {"Right key in the frequency box",
+         [](PeqEditing &t) { QTest::keyClick(t.control<ValueBox>("cvdEqFreqOut1"), Qt::Key_Right); }, 60},
+        {"frequency typed into the row", [](PeqEditing &t) { typeInto(t.table("Out1")->FrequencyBox(3), "1k"); },
+         60},
+        {"gain typed into the row", [](PeqEditing &t) { typeInto(t.table("Out1")->GainBox(3), "-4.5"); }, 60},
+        {"Q typed into the row", [](PeqEditing &t) { typeInto(t.table("Out1")->QBox(3), "5"); }, QToStep(5.0)},
+        {"row bypassed", [](PeqEditing &t) { t.table("Out1")->BypassButton(3)->click(); }, 60},
+        {"marker dragged on the plot",
+         [](PeqEditing &t) {
+             auto *plot = t.plot("fftDrawOut1");
+             const QPoint marker = MarkerAt(plot, 3);
+             const QPoint to(plot->GetPlotLeft() + plot->GetPlotWidth() / 2,
+                             plot->GetPlotTop() + plot->GetPlotHeight() / 4);
+             QTest::mousePress(plot, Qt::LeftButton, {}, marker);
+             QTest::mouseMove(plot, to);
+             QTest::mouseRelease(plot, Qt::LeftButton, {}, to);
+             // The pointer rests elsewhere, so that the next drag's move
+             // is not taken for a repeat.
+             MoveWithoutButton(plot, marker);
+         },
+         60},
+    };
+    for (const int type : {9, 255}) {
+        for (const Path &path : paths) {
+            SCOPED_TRACE(std::string(path.what) + ", type " + std::to_string(type));
+            model().LoadDefaults();
+            showImage([type](ParameterImage &image) {
+                PeqBand band = image.ReadPeqBand(PeqBandOffset(2, 3));
+                band.BandType = std::uint8_t(type);
+                band.BandQ = 60;
+                image.WritePeqBand(PeqBandOffset(2, 3), band);
+            });
+            QTest::mouseClick(control<BmpButton>("rzbEq4Out1"), Qt::LeftButton);
+            runTimers();
+            const PeqBand before = model().GetPeqBand(2, 3);
+            clearFrames();
+
+            path.edit(*this);
+            runTimers();
+            EXPECT_EQ(frames.size(), 1);
+            if (frames.size() != 1)
+                continue;
+            const QByteArray &record = frames[0];
+            const PeqBand stored = model().GetPeqBand(2, 3);
+            EXPECT_TRUE(stored != before || model().IsBandBypassed(2, 3));
+            // The processor's own type goes back to it unchanged.
+            EXPECT_EQ(stored.BandType, type);
+            EXPECT_EQ(stored.BandQ, path.q);
+            EXPECT_EQ(std::uint8_t(record[13]), type);
+            // What the window shows is what was stored and sent.
+            EXPECT_EQ(std::uint8_t(record[8]) | std::uint8_t(record[9]) << 8, stored.BandGain);
+            EXPECT_EQ(std::uint8_t(record[10]) | std::uint8_t(record[11]) << 8, stored.BandFreq);
+            EXPECT_EQ(std::uint8_t(record[12]), stored.BandQ);
+            EXPECT_EQ(record[14] != 0, model().IsBandBypassed(2, 3));
+            EXPECT_EQ(table("Out1")->GainPosition(3) + 120, stored.BandGain);
+            EXPECT_EQ(FrequencyToStep(table("Out1")->GetFreqValue(3)), stored.BandFreq);
+            EXPECT_EQ(table("Out1")->QPosition(3), stored.BandQ);
+            EXPECT_EQ(table("Out1")->GetBypassValue(3), model().IsBandBypassed(2, 3));
+            EXPECT_EQ(control<Fader>("isEqGainOut1")->Position(), stored.BandGain);
+            EXPECT_EQ(control<Fader>("isEqFreqOut1")->Position(), stored.BandFreq);
+            EXPECT_EQ(control<Fader>("isEqBwOut1")->Position(), stored.BandQ);
+        }
+    }
 }
 
 } // namespace

@@ -47,6 +47,27 @@ struct PresetRig
         list(storeList).show();
         emit list(storeList).vledPresetName()->cellClicked(row, 1);
     }
+    // The mouse on a row's name: a click, or a double-click, which is a
+    // click and then an activation.
+    void click(bool storeList, int row, bool twice = false)
+    {
+        list(storeList).show();
+        QTableWidget &grid = *list(storeList).vledPresetName();
+        const QPoint at = grid.visualItemRect(grid.item(row, 1)).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+        if (twice) {
+            QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, at);
+        }
+    }
+    // Types into whatever has the focus in the name dialog, as a user does.
+    void type(const QString &text)
+    {
+        QWidget *focused = names.focusWidget();
+        ASSERT_TRUE(focused);
+        QTest::keyClicks(focused, text);
+        QTest::keyClick(focused, Qt::Key_Return);
+    }
 };
 
 TEST(PresetLists, RowsShowNumberAndNameAndOneNameNeverMovesAnother)
@@ -159,6 +180,43 @@ TEST(PresetLists, OkClosesBothAndHandsOverTheTransferCancelClosesOnlyTheRecallLi
         EXPECT_EQ(rig.list(c.store).isVisible(), c.listOpen);
         // The rows take a new name only from a completed store.
         EXPECT_EQ(rig.list(c.store).PresetName(c.row), "Default Preset");
+    }
+}
+
+TEST(PresetLists, EveryPickSelectsTheWholeNameSoTypingReplacesIt)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(PresetRig &)> picks;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        // "Default Preset" fills the box: without the selection "Live" would
+        // not fit and the old name would be stored.
+        {"a double-click on U05", [](PresetRig &r) { r.click(true, 4, true); },
+         {"store:4:4c69766520202020202020202020"}},
+        // A shorter name would take "Live" on its end.
+        {"U01, then U02 while the name dialog is open",
+         [](PresetRig &r) {
+             r.click(true, 0);
+             ASSERT_TRUE(r.names.isVisible());
+             r.click(true, 1);
+         },
+         {"store:1:4c69766520202020202020202020"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PresetRig rig;
+        rig.store.SetPresetName(1, "Band          ");
+        c.picks(rig);
+        ASSERT_TRUE(rig.names.isVisible());
+        EXPECT_EQ(rig.names.focusWidget(), rig.names.edName());
+        EXPECT_EQ(rig.names.edName()->selectedText(), rig.names.edName()->text());
+        rig.type("Live");
+        EXPECT_EQ(rig.host.calls, c.calls);
+        EXPECT_FALSE(rig.names.isVisible());
+        EXPECT_FALSE(rig.store.isVisible());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "widgets/UpDown.h"
 #include "editors/BlockDiagram.h"
 #include "editors/MatrixRouting.h"
+#include "editors/RoutingEditor.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -56,8 +57,35 @@ TEST_F(MatrixPage, EachToggleAndMixLevelChangesItsOutputAlone)
     EXPECT_EQ(model().GetMix(5, 1), 280);
     EXPECT_EQ(control<ValueBox>("cvdBMatrixOut4")->Text(), "+0.0dB");
     // Out1 takes no input any more: no line ends at its row.
-    for (const RoutingLine &line : RoutingLines(matrixOf(model()), 97, 0))
+    for (const RoutingLine &line : RoutingLines(matrixOf(model()), 97, *RoutingRowsOf(window.Controls())))
         EXPECT_NE(line.line.y2(), 2);
+}
+
+TEST_F(MatrixPage, EveryOutputsControlsSendForThatOutputAndInput)
+{
+    // Each output has handlers of its own for its toggles, up-downs and
+    // value boxes: every one of them, from the defaults (Matrix 1, 2, 1, 2).
+    const std::array<int, 4> start{1, 2, 1, 2};
+    for (int k = 0; k < 4; ++k) {
+        const int channel = 2 + k;
+        for (int source = 0; source < 2; ++source) {
+            const QString s = QString(QChar(u'A' + source)) + QStringLiteral("MatrixOut") + QString::number(k + 1);
+            SCOPED_TRACE(s.toStdString());
+            defaults();
+            std::array<int, 4> matrix = start;
+            const int mask = matrix[std::size_t(k)] ^= 1 << source;
+            QTest::mouseClick(control<BmpButton>("rzb" + s), Qt::LeftButton);
+            control<UpDown>(QStringLiteral("udMixGain%1Out%2").arg(QChar(u'A' + source)).arg(k + 1))->stepBy(-1);
+            type(("cvd" + s).toLatin1().constData(), QStringLiteral("-1"));
+            // 279 after the step, 270 (-1.0 dB) typed.
+            EXPECT_EQ(frames, (QList<QByteArray>{Frame(0x3A, {channel, mask}), Frame(0x41, {channel, source, 0x17, 1}),
+                                                 Frame(0x41, {channel, source, 0x0E, 1})}));
+            EXPECT_EQ(matrixOf(model()), matrix);
+            for (int other = 2; other < 6; ++other)
+                for (int input = 0; input < 2; ++input)
+                    EXPECT_EQ(model().GetMix(other, input), other == channel && input == source ? 270 : 280);
+        }
+    }
 }
 
 TEST_F(MatrixPage, MixStepsSendAtOnceAndStopAtEitherEnd)
@@ -98,29 +126,37 @@ TEST_F(MatrixPage, TypedMixLevelsMoveTheUpDownWhichSends)
         expectTyped(c);
 }
 
-TEST(RoutingLines, FollowTheRowsAsTheWindowGrowsTaller)
+TEST(RoutingLines, MeetEachRowAtTheSameHeightWhereverTheRowStands)
 {
     // The default routing: InA to Out1 and Out3, InB to Out2 and Out4.
     const std::array<int, 4> matrix{1, 2, 1, 2};
-    const auto at = [&](int d) { return RoutingLines(matrix, 97, d); };
-    const std::vector<RoutingLine> design = at(0);
-    ASSERT_EQ(design.size(), 4u);
-    EXPECT_EQ(design[0].source, 0);
-    EXPECT_EQ(design[0].line, QLine(0, 38, 97, 2));
-    EXPECT_EQ(design[1].line, QLine(0, 38, 97, 116));
-    EXPECT_EQ(design[2].source, 1);
-    EXPECT_EQ(design[2].line, QLine(0, 142, 97, 59));
-    EXPECT_EQ(design[3].line, QLine(0, 142, 97, 173));
-    const std::vector<RoutingLine> taller = at(100);
-    EXPECT_EQ(taller[2].line.y1(), 192);
-    EXPECT_EQ(taller[3].line.y2(), 253);
-    EXPECT_EQ(taller[0].line.y1(), 38);
-    // The shares are whole before they are multiplied.
-    EXPECT_EQ(at(9)[3].line.y2(), 4 * 1 + 173);
-    EXPECT_EQ(at(9)[3].line.y1(), 142 + 4);
+    // The rows of the design-size window against the paint box's top at 52:
+    // inputs at 70 and 180, outputs at 40, 97, 154 and 211.
+    const RoutingRows design{{18, 128}, {-12, 45, 102, 159}};
+    const std::vector<RoutingLine> lines = RoutingLines(matrix, 97, design);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].source, 0);
+    EXPECT_EQ(lines[0].line, QLine(0, 38, 97, 2));
+    EXPECT_EQ(lines[1].line, QLine(0, 38, 97, 116));
+    EXPECT_EQ(lines[2].source, 1);
+    EXPECT_EQ(lines[2].line, QLine(0, 142, 97, 59));
+    EXPECT_EQ(lines[3].line, QLine(0, 142, 97, 173));
 
-    EXPECT_TRUE(RoutingLines({0, 0, 0, 0}, 97, 0).empty());
-    const std::vector<RoutingLine> both = RoutingLines({3, 0, 0, 0}, 97, 0);
+    // Each row moved by an amount of its own: each end moves with its row
+    // alone.
+    const RoutingRows moved{{18 + 3, 128 + 50}, {-12 + 7, 45 + 11, 102 + 19, 159 + 40}};
+    const std::vector<RoutingLine> spread = RoutingLines({3, 3, 3, 3}, 131, moved);
+    ASSERT_EQ(spread.size(), 8u);
+    const int fromInputs[] = {38 + 3, 142 + 50};
+    const int atOutputs[] = {2 + 7, 59 + 11, 116 + 19, 173 + 40};
+    for (std::size_t i = 0; i < spread.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(spread[i].source, int(i / 4));
+        EXPECT_EQ(spread[i].line, QLine(0, fromInputs[i / 4], 131, atOutputs[i % 4]));
+    }
+
+    EXPECT_TRUE(RoutingLines({0, 0, 0, 0}, 97, design).empty());
+    const std::vector<RoutingLine> both = RoutingLines({3, 0, 0, 0}, 97, design);
     ASSERT_EQ(both.size(), 2u);
     EXPECT_EQ(both[0].source, 0);
     EXPECT_EQ(both[1].source, 1);

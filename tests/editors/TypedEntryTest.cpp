@@ -7,6 +7,7 @@
 #include "editors/ChannelGroups.h"
 #include "editors/DeferredEdit.h"
 #include "editors/TypedEntry.h"
+#include "support/WaitUntil.h"
 #include "model/Constants.h"
 
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <cmath>
 
 using namespace marlo;
+using marlo::test::WaitUntil;
 
 namespace {
 
@@ -119,6 +121,10 @@ TEST(DeferredEdit, EachTimerAppliesItsOwnLastEditOnce)
     eqEdit.Post(&eqTimer, 123);
     *eqEdit.Pending() += 1;
     EXPECT_TRUE(eqTimer.Enabled());
+    // Both timers have fired once the two edits are in; a busy machine may
+    // take longer than a turn, so wait for them, then a little more for any
+    // second firing that must not come.
+    ASSERT_TRUE(WaitUntil([&] { return !eqApplied.isEmpty() && !crossoverApplied.isEmpty(); }));
     QTest::qWait(20);
     EXPECT_EQ(eqApplied, QList<int>{124});
     EXPECT_EQ(crossoverApplied, QList<double>{198.4});

@@ -12,7 +12,9 @@
 #include "TfmTest.h"
 #include "widgets/ControlTags.h"
 #include "widgets/RadioButton.h"
+#include "support/WaitUntil.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +179,71 @@ TEST(CopyDialog, EachButtonCopiesWithinItsKindAndTheDialogStaysWithItsPicks)
     EXPECT_EQ(dialog.cbOutSource()->currentText(), "Out3");
     EXPECT_EQ(dialog.cbOutDestination()->currentText(), "Out1");
     EXPECT_EQ(dialog.windowTitle(), "Channel Copy");
+}
+
+// ---- the lists as a user works them ------------------------------------------------
+
+// A pick as a user makes it: the list opened, walked to the item with the
+// arrow keys, Enter.
+void PickInOpenList(QComboBox &list, const QString &item)
+{
+    const int target = list.findText(item);
+    ASSERT_GE(target, 0) << item.toStdString();
+    list.showPopup();
+    ASSERT_TRUE(WaitUntil([&] { return list.view()->isVisible(); }, 1000));
+    for (int row = list.view()->currentIndex().row(); row != target; row += target > row ? 1 : -1)
+        QTest::keyClick(list.view(), target > row ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list.view(), Qt::Key_Return);
+}
+
+TEST(DialogLists, AUsersPickDoesWhatItDidAndAnIndexSetByCodeDoesNothing)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TfmTest &, TfmCopy &)> act;
+        QStringList frames;
+        QStringList calls;
+    };
+    const QString oneKiloHertz = "03 39 03 11 10 03 28";
+    const Case cases[] = {
+        // Outside sine mode the pick checks the sine button, which sends
+        // first; the pick's own record follows.
+        {"1KHz picked in the open frequency list",
+         [](TfmTest &test, TfmCopy &) { PickInOpenList(*test.cbSineFreq(), "1KHz"); }, {oneKiloHertz, oneKiloHertz}},
+        {"the next frequency by the Down key on the closed list",
+         [](TfmTest &test, TfmCopy &) {
+             test.cbSineFreq()->setCurrentIndex(16);
+             QTest::keyClick(test.cbSineFreq(), Qt::Key_Down);
+         },
+         {oneKiloHertz, oneKiloHertz}},
+        {"a frequency set by code", [](TfmTest &test, TfmCopy &) { test.cbSineFreq()->setCurrentIndex(17); }, {}},
+        {"Out3 onto Out1 picked in the open lists",
+         [](TfmTest &, TfmCopy &copy) {
+             PickInOpenList(*copy.cbOutSource(), "Out3");
+             PickInOpenList(*copy.cbOutDestination(), "Out1");
+             copy.bnOutChCopy()->click();
+         },
+         {}, {"copy:4>2:refresh"}},
+        {"InB onto InA by the keys on the closed lists",
+         [](TfmTest &, TfmCopy &copy) {
+             QTest::keyClick(copy.cbInSource(), Qt::Key_Down);
+             QTest::keyClick(copy.cbInDestination(), Qt::Key_Up);
+             copy.bnInChCopy()->click();
+         },
+         {}, {"copy:1>0:refresh"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDialogHost host;
+        TfmTest test{host};
+        TfmCopy copy{host};
+        test.show();
+        copy.show();
+        c.act(test, copy);
+        EXPECT_EQ(Frames(host), c.frames);
+        EXPECT_EQ(host.calls, c.calls);
+    }
 }
 
 // ---- factory reset ---------------------------------------------------------------

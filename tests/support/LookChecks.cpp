@@ -8,10 +8,12 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
@@ -38,6 +40,9 @@ constexpr int ToggleLampRoom = 3 + 8 + 6;
 constexpr int LineEditMargin = 2;
 // A group box's caption sits in its top border, clear of the corners.
 constexpr int GroupCornerRoom = 16;
+// A status bar writes its message 6 pixels in from the left and keeps 12
+// free on the right.
+constexpr int StatusBarMessageInset = 6 + 12;
 
 QString nameOf(const QWidget &widget)
 {
@@ -108,6 +113,8 @@ std::optional<QSize> textRoom(const QWidget &w)
     }
     if (qobject_cast<const GroupBox *>(&w))
         return QSize(w.width() - GroupCornerRoom, w.height());
+    if (qobject_cast<const QStatusBar *>(&w))
+        return QSize(w.width() - StatusBarMessageInset, w.height());
     return std::nullopt;
 }
 
@@ -155,6 +162,8 @@ QStringList shownTexts(const QWidget &w, const std::vector<WidestTexts> &widest)
     else if (auto *combo = qobject_cast<const QComboBox *>(&w))
         for (int i = 0; i < combo->count(); ++i)
             texts << combo->itemText(i); // a pick must show in full too
+    else if (auto *status = qobject_cast<const QStatusBar *>(&w))
+        texts << status->currentMessage();
     for (const WidestTexts &more : widest)
         if (more.names.match(w.objectName()).hasMatch())
             texts << more.texts;
@@ -218,6 +227,44 @@ QStringList MissingGlyphs(const QWidget &root, const std::vector<WidestTexts> &w
         }
     }
     return missing;
+}
+
+QStringList UnmarkedComboBoxes(const QWidget &root)
+{
+    // The arrow is a few pixels across at the middle of the drop-down area;
+    // anything there that stands out from the area's own colour is taken for
+    // it. The area's edge, where its border line runs, is left out.
+    constexpr int ArrowHalfWidth = 3;
+    constexpr int ArrowHalfHeight = 2;
+    constexpr int InkContrast = 120;
+    constexpr int InkPixels = 4;
+    QStringList unmarked;
+    for (const QWidget *w : visibleUnder(root)) {
+        auto *combo = qobject_cast<const QComboBox *>(w);
+        if (!combo)
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.subControls = QStyle::SC_All;
+        const QRect area =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+        const QImage image = const_cast<QComboBox *>(combo)->grab().toImage();
+        const QPoint c = area.center();
+        const QColor ground = image.pixelColor(c.x(), area.top() + 2);
+        int ink = 0;
+        for (int y = c.y() - ArrowHalfHeight; y <= c.y() + ArrowHalfHeight; ++y)
+            for (int x = c.x() - ArrowHalfWidth; x <= c.x() + ArrowHalfWidth; ++x) {
+                const QColor p = image.pixelColor(x, y);
+                ink += std::abs(p.red() - ground.red()) + std::abs(p.green() - ground.green()) +
+                           std::abs(p.blue() - ground.blue()) >=
+                       InkContrast;
+            }
+        if (ink < InkPixels)
+            unmarked << QStringLiteral("%1 shows no drop-down arrow").arg(nameOf(*w));
+    }
+    return unmarked;
 }
 
 QStringList OverlapsAndOverhangs(const QWidget &root, const OverlapByDesign &byDesign)

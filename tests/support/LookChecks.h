@@ -2,7 +2,7 @@
 // What a person would notice on a page or dialog, judged without one:
 // captions cut off by their control, characters no font of the control can
 // draw, visible siblings lying on one another or sticking out of their
-// parent. Each check returns the faults it finds, one line each, naming the
+// parent, lists drawn without their drop-down arrow. Each check returns the faults it finds, one line each, naming the
 // control; an empty list is a clean look. Exceptions are the caller's: it
 // passes the texts a control shows later and the overlaps it has by design.
 
@@ -34,6 +34,10 @@ QStringList ClippedCaptions(const QWidget &root, const std::vector<WidestTexts> 
 // Visible captions with a character that none of the control's font
 // families can draw (it would show as an empty box).
 QStringList MissingGlyphs(const QWidget &root, const std::vector<WidestTexts> &widest = {});
+
+// Visible combo boxes under `root` whose drop-down area shows no arrow: a
+// list that does not look like one.
+QStringList UnmarkedComboBoxes(const QWidget &root);
 
 // Visible siblings under `root` whose rectangles overlap (less the pairs
 // `byDesign` accepts), and visible widgets reaching outside their parent.

@@ -1,5 +1,4 @@
-#include "LanguageTable.h"
-#include "LockDialogHost.h"
+#include "RecordingLockHost.h"
 #include "ScriptedRunner.h"
 #include "TfmLockPassWord.h"
 #include "TfmLockSetup.h"
@@ -9,31 +8,9 @@
 #include <gtest/gtest.h>
 
 using namespace marlo;
+using marlo::test::RecordingLockHost;
 
 namespace {
-
-class RecordingLockHost : public LockDialogHost
-{
-public:
-    QString GetLanguageText(const QString &key) const override
-    {
-        return m_languages.text(LanguageTable::English, key);
-    }
-    bool IsConnected() const override { return connected; }
-    void SendPassSubmit(const QString &password) override { calls << "submit:" + password; }
-    void SendSetLock(const QString &password) override { calls << "setlock:" + password; }
-    void SendReadPresetFlags() override { calls << "readflags"; }
-    bool IsSendPending() const override { return pendingTicks > 0 && pendingTicks--; }
-    void CloseLink() override { calls << "close"; }
-    void ShowInformation(const QString &key) override { calls << "info:" + key; }
-
-    bool connected = true;
-    mutable int pendingTicks = 0;
-    QStringList calls;
-
-private:
-    LanguageTable m_languages = LanguageTable::builtIn();
-};
 
 struct UnlockFixture : ::testing::Test
 {

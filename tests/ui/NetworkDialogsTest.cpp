@@ -1,5 +1,4 @@
-#include "LanguageTable.h"
-#include "link/dialogs/NetworkSetupHost.h"
+#include "RecordingNetworkHost.h"
 #include "ScriptedRunner.h"
 #include "link/dialogs/TfmNetwork.h"
 #include "link/dialogs/TfmNetworkSetup.h"
@@ -10,42 +9,9 @@
 #include <gtest/gtest.h>
 
 using namespace marlo;
+using marlo::test::RecordingNetworkHost;
 
 namespace {
-
-class RecordingNetworkHost : public NetworkSetupHost
-{
-public:
-    QString GetLanguageText(const QString &key) const override
-    {
-        return m_languages.text(LanguageTable::English, key);
-    }
-    int GetDeviceId() const override { return deviceId; }
-    void SetDeviceId(int id) override
-    {
-        calls << QStringLiteral("id:%1").arg(id);
-        deviceId = id;
-    }
-    quint32 GetDeviceIp() const override { return deviceIp; }
-    void ApplyDeviceIp(quint32 ip) override
-    {
-        calls << QStringLiteral("ip:%1.%2.%3.%4").arg(ip >> 24).arg((ip >> 16) & 255).arg((ip >> 8) & 255).arg(ip & 255);
-        deviceIp = ip;
-    }
-    void SetAutoIp(int on) override { calls << QStringLiteral("auto:%1").arg(on); }
-    bool IsConnected() const override { return connected; }
-    bool IsOnline() const override { return online; }
-    void ShowInformation(const QString &key) override { calls << "info:" + key; }
-
-    int deviceId = 1;
-    quint32 deviceIp = 0xC0A80165; // 192.168.1.101
-    bool connected = false;
-    bool online = false;
-    QStringList calls;
-
-private:
-    LanguageTable m_languages = LanguageTable::builtIn();
-};
 
 TEST(NetworkSetup, TypedValuesAreClampedWhenTheBoxIsLeft)
 {

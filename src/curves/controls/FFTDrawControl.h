@@ -243,14 +243,16 @@ public:
 
     // --- mouse entry points for a host ------------------------------------
     virtual void MouseDown1(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    virtual void MouseMove1(Qt::KeyboardModifiers shift, int x, int y);
+    virtual void MouseMove1(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
     virtual void MouseUp1(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     virtual void DblClick1();
 
 signals:
     void changed();
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    // `buttons` are those held during the move (none for a move tracked
+    // without a press).
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void doubleClicked();
     void painted();

@@ -19,7 +19,7 @@ void FFTDrawControl::mousePressEvent(QMouseEvent *e)
 void FFTDrawControl::mouseMoveEvent(QMouseEvent *e)
 {
     const QPoint pos = e->position().toPoint();
-    emit mouseMove(e->modifiers(), pos.x(), pos.y());
+    emit mouseMove(e->buttons(), e->modifiers(), pos.x(), pos.y());
 }
 
 void FFTDrawControl::mouseReleaseEvent(QMouseEvent *e)
@@ -65,9 +65,9 @@ void FFTDrawControl::MouseDown1(Qt::MouseButton button, Qt::KeyboardModifiers sh
     FLastMouseY = y;
 }
 
-void FFTDrawControl::MouseMove1(Qt::KeyboardModifiers shift, int x, int y)
+void FFTDrawControl::MouseMove1(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y)
 {
-    emit mouseMove(shift, x, y);
+    emit mouseMove(buttons, shift, x, y);
     const int dx = x - FLastMouseX;
     const int dy = y - FLastMouseY;
     FLastMouseX = x;

@@ -1,5 +1,7 @@
 #include "link/dialogs/TfmHidData.h"
 
+#include "link/dialogs/DialogKeys.h"
+
 #include <QListWidget>
 #include <QPushButton>
 
@@ -22,6 +24,7 @@ TfmHidData::TfmHidData(QWidget* parent) : QDialog(parent) {
     bnClear->setGeometry(456, 511, 75, 25);
     bnClear->setAutoDefault(false);
     connect(bnClear, &QPushButton::clicked, this, &TfmHidData::bnClearClick);
+    RouteEnterKeys(*this);
 }
 
 void TfmHidData::AppendLine(const QString& line) {

@@ -1,5 +1,7 @@
 #include "link/dialogs/TfmNetwork.h"
 
+#include "link/dialogs/DialogKeys.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -41,6 +43,7 @@ TfmNetwork::TfmNetwork(const LanguageLookup &language, QWidget *parent)
     connect(m_btnOK, &QPushButton::clicked, this, &TfmNetwork::rescanClicked);
     connect(m_btnId, &QPushButton::clicked, this, &TfmNetwork::idClicked);
     connect(m_btnExit, &QPushButton::clicked, this, &TfmNetwork::demoClicked);
+    RouteEnterKeys(*this);
 }
 
 void TfmNetwork::showEvent(QShowEvent *event)

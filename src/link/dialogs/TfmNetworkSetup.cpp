@@ -1,5 +1,6 @@
 #include "link/dialogs/TfmNetworkSetup.h"
 
+#include "link/dialogs/DialogKeys.h"
 #include "link/dialogs/NetworkSetupHost.h"
 
 #include <QEvent>
@@ -88,6 +89,7 @@ TfmNetworkSetup::TfmNetworkSetup(NetworkSetupHost &host, QWidget *parent)
 
     connect(m_bnSet, &QPushButton::clicked, this, &TfmNetworkSetup::bnSetClick);
     connect(m_bnExit, &QPushButton::clicked, this, &TfmNetworkSetup::bnExitClick);
+    RouteEnterKeys(*this);
 
     QLineEdit *edits[5] = {m_edId, m_edIp[0], m_edIp[1], m_edIp[2], m_edIp[3]};
     for (QLineEdit *edit : edits) {

@@ -135,6 +135,12 @@ void LinkSession::SendByte(quint8 code, quint8 b0)
     SendCommand(CM_MCS_CMD(Id(), code, b0), true);
 }
 
+void LinkSession::AskFor(quint8 code, quint8 number, quint8 replyCode)
+{
+    FAwaited.Expect(replyCode, number);
+    SendByte(code, number);
+}
+
 bool LinkSession::IsSendPending() const
 {
     const SessionLink* link = ActiveLink();

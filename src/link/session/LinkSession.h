@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/session/AwaitedReply.h"
 #include "link/session/ConnectScan.h"
 #include "link/session/LevelMeters.h"
 #include "link/session/SessionLink.h"
@@ -196,6 +197,9 @@ private:
     quint8 Id() const { return static_cast<quint8>(FDeviceId & 0xFF); }
     void Send(quint8 code, bool noCoalesce = true);
     void SendByte(quint8 code, quint8 b0);
+    // Sends a sequence's request for item `number` and awaits the reply
+    // `replyCode` numbered the same.
+    void AskFor(quint8 code, quint8 number, quint8 replyCode);
 
     // ---- dispatcher (LinkSessionDispatch.cpp) -------------------------------
     bool IsCurrentLink(quint32 serial) const;  // one of the three members, not a retired link
@@ -286,6 +290,7 @@ private:
     ::marlo::FUnitRecords FUnitRecords;  // the unit file being downloaded, with its header
     QByteArray FDownloadBlock;            // the data of the download block being sent
     Sequence FSequence = Sequence::None;
+    AwaitedReply FAwaited;  // the reply that leads the running sequence on
     int FProgressMax = 0;
     int FProgressPosition = 0;
     int FRecordsSent = 0;

@@ -118,7 +118,10 @@ void LinkSession::ContinueTransfer()
         // The recalled preset arrives as the scene; a selected one as a stored
         // preset. Setting the time-out also notes the step.
         SetLinkTimeout(ReplyTimeoutMs);
-        SendByte(FTransferState == TransferRecall ? CmdReadSceneBlock : CmdReadPresetBlock, 0);
+        if (FTransferState == TransferRecall)
+            AskFor(CmdReadSceneBlock, 0, RspSceneBlock);
+        else
+            AskFor(CmdReadPresetBlock, 0, RspPresetBlock);
         FTransferState = TransferIdle;
         break;
     case TransferStore:

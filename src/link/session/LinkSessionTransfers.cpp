@@ -28,6 +28,14 @@ constexpr int NoPresetSlot = 255;
 // A store shows two steps: the name sent, the preset stored.
 constexpr int StoreProgressSteps = 2;
 
+// The number a block reply is awaited by. A number past the last block was
+// never asked for, so it is no duplicate of a request: it is taken as the last
+// block, which ends the image.
+int AskedBlock(int block, int lastBlock)
+{
+    return block > lastBlock ? AwaitedReply::AnyNumber : block;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -36,6 +44,7 @@ constexpr int StoreProgressSteps = 2;
 void LinkSession::BeginSequence(Sequence sequence)
 {
     FSequence = sequence;
+    FAwaited.Clear();
     NoteProgress();
 }
 
@@ -53,6 +62,7 @@ void LinkSession::NoteProgress()
 void LinkSession::EndSequence()
 {
     FSequence = Sequence::None;
+    FAwaited.Clear();
     tmTransferWatch.stop();
     tmProcessShow.stop();
     FStoreIndex = -1;
@@ -121,6 +131,7 @@ void LinkSession::RefreshControls()
 void LinkSession::StartFullRead(bool noCoalesce)
 {
     BeginSequence(Sequence::FullRead);
+    FAwaited.Expect(RspPresetFlags);
     Send(CmdReadPresetFlags, noCoalesce);
 }
 
@@ -139,8 +150,12 @@ void LinkSession::OnUploadStartReply(const QByteArray& payload)
         return;
     if (FSequence != Sequence::None && FSequence != Sequence::FullRead)
         return;  // another transfer is running; this reply is not its
+    // The flags answered twice must not start the names over.
+    if (FSequence == Sequence::FullRead && !FAwaited.Awaits(RspPresetFlags))
+        return;
     if (FSequence != Sequence::FullRead)
         BeginSequence(Sequence::FullRead);
+    FAwaited.Expect(RspCurrentPreset);
     Send(CmdGetCurrentPreset);
     FUnitControl.StorePresetFlags(payload);
     FUnitControl.ResetPresetNames();
@@ -153,12 +168,12 @@ void LinkSession::OnCurrentPresetReply(quint8 preset)
 {
     // Read replies lead a read on only while one runs: a late or repeated
     // reply must not start a read of its own.
-    if (FSequence != Sequence::FullRead)
+    if (FSequence != Sequence::FullRead || !FAwaited.Awaits(RspCurrentPreset))
         return;
     NoteProgress();
     if (preset <= LastPresetNumber)
         FCurrentPreset = preset;
-    SendByte(CmdReadPresetName, 0);
+    AskFor(CmdReadPresetName, 0, RspPresetName);
 }
 
 void LinkSession::OnPresetNameReply(const QByteArray& payload)
@@ -166,16 +181,16 @@ void LinkSession::OnPresetNameReply(const QByteArray& payload)
     if (payload.size() < PresetNameReplySize)
         return;
     const int row = static_cast<quint8>(payload[0]);
-    if (row >= PresetSlotCount || FSequence != Sequence::FullRead)
+    if (row >= PresetSlotCount || FSequence != Sequence::FullRead || !FAwaited.Awaits(RspPresetName, row))
         return;
     NoteProgress();
     FUnitControl.ShowPresetNameReply(payload);
     if (row + 1 == FCurrentPreset)
         FUnitControl.StorePresetName(payload.mid(1, DevicePresetNameLength));
     if (row + 1 < PresetSlotCount)
-        SendByte(CmdReadPresetName, static_cast<quint8>(row + 1));
+        AskFor(CmdReadPresetName, static_cast<quint8>(row + 1), RspPresetName);
     else
-        SendByte(CmdReadSceneBlock, 0);
+        AskFor(CmdReadSceneBlock, 0, RspSceneBlock);
 }
 
 // Also the blocks of a recall: the recalled preset becomes the scene.
@@ -184,10 +199,12 @@ void LinkSession::OnSceneBlockReply(const QByteArray& payload)
     if (payload.isEmpty() || (FSequence != Sequence::FullRead && FSequence != Sequence::Recall))
         return;
     const int block = static_cast<quint8>(payload[0]);
+    if (!FAwaited.Awaits(RspSceneBlock, AskedBlock(block, LastUploadBlock)))
+        return;
     const bool complete = FUnitControl.AssembleUpload(payload);
     NoteProgress();
     if (block < LastUploadBlock) {
-        SendByte(CmdReadSceneBlock, static_cast<quint8>(block + 1));
+        AskFor(CmdReadSceneBlock, static_cast<quint8>(block + 1), RspSceneBlock);
         FUi.SetProgressPosition(block);
         return;
     }
@@ -295,6 +312,7 @@ void LinkSession::UploadUnitPresets()
     }
     PauseLevelPolling();
     BeginSequence(Sequence::UnitUpload);
+    FAwaited.Expect(RspEepromData);
     SendCommand(CM_MCS_READ_EEPROM(Id(), 0, UnitInfoSize), true);
     StartProgress(used);
     FUi.SetProgressStatus(QStringLiteral("SID_UPLOAD_PRESET"));
@@ -304,7 +322,7 @@ void LinkSession::UploadUnitPresets()
 void LinkSession::OnEepromReply(const QByteArray& payload)
 {
     // Only the upload asks for these bytes; an unasked reply starts nothing.
-    if (FSequence != Sequence::UnitUpload)
+    if (FSequence != Sequence::UnitUpload || !FAwaited.Awaits(RspEepromData))
         return;
     if (!FUnitControl.StoreUnitInfo(payload))
         return;
@@ -316,6 +334,10 @@ void LinkSession::OnEepromReply(const QByteArray& payload)
 void LinkSession::RequestPresetRead(int slot)
 {
     FTransferState = TransferPresetRead;
+    // No block is awaited until the selection is acknowledged (FTransferState
+    // leads acknowledgements on): neither the unit information nor the last
+    // slot's last block, answered twice, may step again.
+    FAwaited.Expect(RspAck);
     SendByte(CmdSelectPreset, static_cast<quint8>(slot));
 }
 
@@ -324,10 +346,13 @@ void LinkSession::OnPresetBlockReply(const QByteArray& payload)
     if (payload.isEmpty() || FSequence != Sequence::UnitUpload)
         return;
     const int block = static_cast<quint8>(payload[0]);
+    // A duplicate of a slot's last block would skip the next stored slot.
+    if (!FAwaited.Awaits(RspPresetBlock, AskedBlock(block, LastUploadBlock)))
+        return;
     const bool complete = FUnitControl.StorePresetUpload(FPresetCursor, payload);
     NoteProgress();
     if (block < LastUploadBlock) {
-        SendByte(CmdReadPresetBlock, static_cast<quint8>(block + 1));
+        AskFor(CmdReadPresetBlock, static_cast<quint8>(block + 1), RspPresetBlock);
         return;
     }
     if (!complete) {
@@ -389,6 +414,7 @@ void LinkSession::SendDownloadBlock(int block)
 {
     const UnitEntry& entry = FUnitRecords.Entries[FUnitCursor - 1];
     FDownloadBlock = DownloadBlock(entry, block);
+    FAwaited.Expect(RspDownloadBlock, block);
     SendCommand(CM_MCS_DOWNLOAD(Id(), static_cast<quint8>(EntryPresetIndex(entry)), static_cast<quint8>(block),
                                 DownloadBlockSize, FDownloadBlock),
                 true);
@@ -414,6 +440,9 @@ void LinkSession::OnDownloadBlockReply(const QByteArray& payload)
     if (payload.isEmpty() || FSequence != Sequence::UnitDownload || FUnitCursor > PresetSlotCount)
         return;
     const int block = static_cast<quint8>(payload[0]);
+    // A duplicate of a record's last block would pass over the next record.
+    if (!FAwaited.Awaits(RspDownloadBlock, AskedBlock(block, LastDownloadBlock)))
+        return;
     NoteProgress();
     if (block < LastDownloadBlock) {
         SendDownloadBlock(block + 1);

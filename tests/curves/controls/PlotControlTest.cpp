@@ -505,7 +505,7 @@ TEST(PlotMouse, PanZoomAndCoordinates)
 
     // A plain left drag pans: the picture follows the pointer.
     p.MouseDown1(Qt::LeftButton, Qt::NoModifier, 300, 100);
-    p.MouseMove1(Qt::NoModifier, 310, 100);
+    p.MouseMove1(Qt::LeftButton, Qt::NoModifier, 310, 100);
     p.MouseUp1(Qt::LeftButton, Qt::NoModifier, 310, 100);
     EXPECT_DOUBLE_EQ(p.GetXMin(), 966 - 10 * 2874 / w);
     EXPECT_DOUBLE_EQ(p.GetXMax(), 3840 - 10 * 2874 / w);
@@ -523,7 +523,7 @@ TEST(PlotMouse, PanZoomAndCoordinates)
     // The right button starts no drag: a move only tracks the pointer.
     p.SetXYMinMax(966, 3840, -18, 18);
     p.MouseDown1(Qt::RightButton, Qt::NoModifier, 100, 100);
-    p.MouseMove1(Qt::NoModifier, 200, 60);
+    p.MouseMove1(Qt::RightButton, Qt::NoModifier, 200, 60);
     EXPECT_EQ(p.GetXMin(), 966);
     EXPECT_DOUBLE_EQ(p.GetMouseX(), 966 + (200 - p.GetPlotLeft()) * 2874 / w);
     EXPECT_DOUBLE_EQ(p.GetMouseY(), -18 + (h - (60 - p.GetPlotTop())) * 36 / h);

@@ -1,4 +1,4 @@
-#include "SessionRig.h"
+#include "UnitRig.h"
 
 #include "model/CommandCodes.h"
 #include "model/ParameterImage.h"
@@ -23,31 +23,6 @@ QByteArray ReadAll(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-struct UnitRig : SessionRig {
-    QTemporaryDir dir;
-    QByteArray eeprom;
-
-    UnitRig()
-    {
-        for (int i = 0; i < 18; ++i)
-            eeprom.append(char(0xA0 + i));
-        fake.setEeprom(0, eeprom);
-        fake.setPreset(3, ImagePattern(5));
-        fake.setPreset(7, ImagePattern(9));
-        Connect();
-    }
-
-    // Uploads every stored preset and saves them as `name`; returns the file's path.
-    QString Upload(const QString& name)
-    {
-        ui.saveUnitName = dir.filePath(name);
-        session.UploadUnitPresets();
-        Pump();
-        session.tmUploadTimer();
-        return ui.saveUnitName + ".unt";
-    }
-};
 
 TEST(LinkSessionFileTest, UnitUploadReadsEveryStoredPresetIntoAUnitFile)
 {

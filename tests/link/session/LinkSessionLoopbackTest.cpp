@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace marlo::test {
 namespace {
 
@@ -89,6 +91,91 @@ TEST(LinkSessionLoopbackTest, TheProcessorGoingAwayClosesTheLinkAndOffersTheScan
     EXPECT_FALSE(rig.session.HasLink());
     EXPECT_TRUE(WaitUntil([&] { return rig.ui.scanText == "SID_LINK_BROKEN"; }, 1000));
     EXPECT_TRUE(rig.ui.calls.contains("SetLinkButtonCaption SID_OFFLINE"));
+}
+
+// The scene blocks `blocks` are answered `delayMs` late, resent requests too.
+void AnswerBlocksLate(FakeProcessor& fake, const QList<int>& blocks, int delayMs)
+{
+    for (int block : blocks)
+        fake.inject(FakeFault::delay(delayMs)
+                        .onCode(CmdReadSceneBlock)
+                        .withPayloadPrefix(QByteArray(1, char(block)))
+                        .always());
+}
+
+// How often each scene block was written to the processor, resends included.
+QList<int> SceneBlockRequests(const FakeProcessor& fake)
+{
+    QList<int> counts(15, 0);
+    for (const ReceivedFrame& f : fake.received())
+        if (f.code == CmdReadSceneBlock && !f.payload.isEmpty() && quint8(f.payload[0]) < counts.size())
+            ++counts[quint8(f.payload[0])];
+    return counts;
+}
+
+// Online over TCP the link waits 1000 ms for a reply and resends once. A
+// processor answering later than that answers the resend as well. However
+// late it answers, the read ends: complete, with each block asked for no more
+// than the link's two writes, while the answers come before the resend runs
+// out; else with "Link Broken" and its progress closed, and no more requests.
+TEST(LinkSessionLoopbackTest, AReadAnsweredLateEndsAndNeverMultipliesItsRequests)
+{
+    struct Late {
+        QList<int> blocks;
+        int delayMs;
+    };
+    struct Case {
+        const char* name;
+        QList<Late> late;
+        bool completes;
+    };
+    const QList<int> allBlocks = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    const QList<Case> cases = {
+        {"just past the time-out", {{{2, 3, 4, 5}, 1200}}, true},
+        {"too slow for the resend", {{allBlocks, 3000}}, false},
+        // The duplicate of block 3 comes while block 4 is awaited: it is no
+        // step forward, so the answer to block 4, later than the link allows,
+        // ends the read as it would without the duplicate.
+        {"too slow after a dropped duplicate", {{{3}, 1200}, {{4}, 3000}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackRig rig;
+        rig.fake.setSceneImage(ImagePattern(1));
+        for (const Late& late : c.late)
+            AnswerBlocksLate(rig.fake, late.blocks, late.delayMs);
+        rig.ui.scanVisible = true;
+        rig.session.Scan().btnOKClick();
+        const auto read = [&] { return rig.session.IsLevelPolling() && !rig.session.IsTransferRunning(); };
+        const auto broken = [&] { return rig.ui.scanText == QLatin1String("SID_LINK_BROKEN"); };
+        ASSERT_TRUE(WaitUntil([&] { return read() || broken(); }, 30000));
+        EXPECT_TRUE(rig.ui.calls.contains("ShowProgressModal"));
+        EXPECT_FALSE(rig.ui.progressVisible);
+        if (c.completes) {
+            EXPECT_TRUE(read());
+            EXPECT_TRUE(rig.session.IsOnline());
+            const auto& image = rig.model.GetImage();
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(image.Bytes.data()) + 2, 722), ImagePattern(1).mid(2));
+            const QList<int> asked = SceneBlockRequests(rig.fake);
+            for (int count : asked) {
+                EXPECT_GE(count, 1);
+                EXPECT_LE(count, 2);
+            }
+            // Late blocks were resent, so answers did come twice. (Not every
+            // one: the link takes a duplicate for the answer to what follows.)
+            EXPECT_GT(std::accumulate(asked.begin(), asked.end(), 0), 15);
+        } else {
+            EXPECT_TRUE(broken());
+            EXPECT_FALSE(rig.session.IsOnline());
+            EXPECT_FALSE(rig.session.HasLink());
+            // The late answers still arrive; none of them may ask for more.
+            const QList<int> asked = SceneBlockRequests(rig.fake);
+            WaitUntil([] { return false; }, 3500);
+            EXPECT_EQ(SceneBlockRequests(rig.fake), asked);
+            for (int count : asked)
+                EXPECT_LE(count, 2);
+        }
+    }
 }
 
 TEST(LinkSessionLoopbackTest, ALockedProcessorAcceptsTheRightPasswordThenReads)

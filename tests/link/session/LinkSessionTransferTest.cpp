@@ -1,4 +1,4 @@
-#include "SessionRig.h"
+#include "UnitRig.h"
 
 #include "model/CommandCodes.h"
 
@@ -272,6 +272,69 @@ TEST(LinkSessionTransferTest, TheStallBoundFollowsTheLinksOwnReplyTimeOut)
         EXPECT_EQ(rig.session.TransferWatchTimer().interval(), c.bound);
         rig.AnswerOne();  // the flags: the bound stays the link's
         EXPECT_EQ(rig.session.TransferWatchTimer().interval(), c.bound);
+    }
+}
+
+// What a sequence leaves behind: the scene, the processor's presets and the
+// unit file saved, if any.
+QByteArray Outcome(UnitRig& rig)
+{
+    const auto& image = rig.model.GetImage();
+    QByteArray out(reinterpret_cast<const char*>(image.Bytes.data()), int(image.Bytes.size()));
+    for (int n = 1; n <= 20; ++n)
+        out += rig.fake.presetStream(n);
+    QFile file(rig.ui.saveUnitName + ".unt");
+    if (file.open(QIODevice::ReadOnly))
+        out += file.readAll();
+    return out;
+}
+
+// A processor that answers later than the link's reply time-out answers the
+// link's resend as well, so each reply arrives twice, the second once the
+// sequence has asked for its next step. Each sequence must still take every
+// step once: the same requests, progress and outcome as with single answers,
+// where taking the duplicates would ask for each step twice, and each of those
+// twice again.
+TEST(LinkSessionTransferTest, EveryReplyArrivingTwiceStillStepsEachSequenceOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(UnitRig&)> start;
+    };
+    const QList<Case> cases = {
+        {"full read", [](UnitRig& rig) { rig.session.RequestResync(CM_MCS_CMD(1, CmdKeepAlive)); }},
+        {"recall", [](UnitRig& rig) { rig.session.RecallPreset(7); }},
+        {"store", [](UnitRig& rig) { rig.session.StorePreset(4, "Live"); }},
+        {"unit upload",
+         [](UnitRig& rig) {
+             rig.ui.saveUnitName = rig.dir.filePath("unit");
+             rig.session.UploadUnitPresets();
+         }},
+        {"unit download", [](UnitRig& rig) { rig.session.OpenUnitFile(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnitRig once;
+        UnitRig twice;
+        for (UnitRig* rig : {&once, &twice}) {
+            rig->ui.openUnitName = rig->Upload("source");
+            rig->ui.calls.clear();
+        }
+        const auto onceFrom = once.links.log.sent.size();
+        const auto twiceFrom = twice.links.log.sent.size();
+        c.start(once);
+        c.start(twice);
+        once.Pump();
+        twice.Pump(600, 2);
+        once.session.tmUploadTimer();
+        twice.session.tmUploadTimer();
+
+        EXPECT_EQ(twice.SentCodes(twiceFrom), once.SentCodes(onceFrom));
+        EXPECT_EQ(twice.ui.Matching("SetProgressPosition"), once.ui.Matching("SetProgressPosition"));
+        EXPECT_EQ(twice.ui.Matching("PresetStored"), once.ui.Matching("PresetStored"));
+        EXPECT_FALSE(twice.session.IsTransferRunning());
+        EXPECT_FALSE(twice.ui.progressVisible);
+        EXPECT_EQ(Outcome(twice), Outcome(once));
     }
 }
 

@@ -33,7 +33,10 @@ struct SessionRig {
     }
 
     // Answers the oldest request of the active link; false when none waits.
-    bool AnswerOne()
+    // With `copies` above 1 the same reply comes again once the session has
+    // handled the first: a processor that answers later than the link's
+    // reply time-out answers the link's resend too.
+    bool AnswerOne(int copies = 1)
     {
         FakeLink* link = Active();
         if (!link || link->pending.empty())
@@ -46,17 +49,19 @@ struct SessionRig {
         r.payload = request.payload;
         r.bytes = request.frame;
         const QByteArray reply = fake.replyTo(r);
-        if (!reply.isEmpty())
+        for (int copy = 0; copy < copies && !reply.isEmpty(); ++copy) {
             session.OnDeviceReply(link->Serial(), reply);
+            QCoreApplication::processEvents();
+        }
         QCoreApplication::processEvents();
         return true;
     }
 
     // Answers until nothing waits; returns how many requests were answered.
-    int Pump(int limit = 5000)
+    int Pump(int limit = 5000, int copies = 1)
     {
         int n = 0;
-        while (n < limit && AnswerOne())
+        while (n < limit && AnswerOne(copies))
             ++n;
         return n;
     }

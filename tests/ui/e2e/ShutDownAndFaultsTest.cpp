@@ -14,9 +14,12 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace marlo;
 using namespace marlo::test;
@@ -26,6 +29,18 @@ namespace {
 QByteArray ImageBytes(const ParameterImage &image)
 {
     return QByteArray(reinterpret_cast<const char *>(image.Bytes.data()), int(image.Bytes.size()));
+}
+
+// The most times any one scene block was written to the processor, resends included.
+int MostWritesOfABlock(const FakeProcessor &fake)
+{
+    QHash<int, int> writes;
+    int most = 0;
+    for (const ReceivedFrame &frame : fake.received()) {
+        if (frame.code == CmdReadSceneBlock && !frame.payload.isEmpty())
+            most = std::max(most, ++writes[quint8(frame.payload[0])]);
+    }
+    return most;
 }
 
 void StartOnline(EditorRig &rig)
@@ -133,6 +148,12 @@ TEST(EditorTransferFaults, NoFaultDuringTheReadLeavesTheProgressDialogOpen)
          Outcome::LinkBroken},
         {"the connection closed mid-read", FakeFault::closeConnection(4).onCode(CmdReadSceneBlock).nth(6),
          Outcome::LinkBroken},
+        // Later than the link's reply time-out but within its resend: the
+        // processor answers the resends too.
+        {"blocks answered just past the time-out", FakeFault::delay(1200).onCode(CmdReadSceneBlock).nth(3).times(10),
+         Outcome::Recovers},
+        {"blocks answered too late for the resend", FakeFault::delay(3000).onCode(CmdReadSceneBlock).always(),
+         Outcome::LinkBroken},
     };
     // A scene unlike the window's own, so that a read that went wrong shows.
     QByteArray scene = ImageBytes(DefaultImage);
@@ -156,6 +177,8 @@ TEST(EditorTransferFaults, NoFaultDuringTheReadLeavesTheProgressDialogOpen)
         EXPECT_TRUE(WaitUntil([&] { return !rig.window->fmProcess()->isVisible(); }, 2000));
         EXPECT_FALSE(session.IsTransferRunning());
         const QByteArray image = ImageBytes(rig.window->UnitControl().GetImage());
+        // A block is asked for once; the link writes it at most twice.
+        EXPECT_LE(MostWritesOfABlock(rig.fake), 2);
         if (c.outcome == Outcome::Recovers) {
             EXPECT_EQ(image.mid(2, 722).toHex(), scene.mid(2, 722).toHex());
             Settle(100);
