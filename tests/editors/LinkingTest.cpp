@@ -309,6 +309,20 @@ TEST_F(LinkFixture, MalformedMasksAreShownAsTheEditsReadThemAndOnlySetStoresThem
     }
 }
 
+TEST_F(LinkFixture, AChannelClaimedTwiceJoinsItsSecondLeaderWithThatLeadersSettings)
+{
+    // Out1 and Out2 both name Out3; it is shown, and edited, as Out1's.
+    loadMasks({1, 2, 5, 6, 0, 8});
+    ASSERT_TRUE(matrix("rzb3LinkOut1")->Down());
+    const QByteArray out2 = settings(3);
+    ASSERT_NE(settings(4), out2);
+    set({"rzb3LinkOut2"});
+    EXPECT_EQ(settings(4), out2);
+    EXPECT_EQ(masks(), (Masks{1, 2, 1, 6, 0, 8}));
+    EXPECT_EQ(caption("rzbMenuOut3"), "3=2");
+    EXPECT_EQ(frames, QStringList{"03 3B 02 01 10 03 3B"});
+}
+
 TEST_F(LinkFixture, APresetFileWithMalformedMasksShowsThemAsEditedAndTheFileStaysAsItWas)
 {
     // InB holds its own bit though InA leads it; Out1 and Out2 claim each other.
