@@ -251,8 +251,8 @@ void TfmLinkSel::bnSetClick()
         }
     }
     if (changed) {
-        // The GEQ page in front of the new masks before anything else is
-        // edited; while connected, the read-back comes later.
+        // The GEQ page shows the bank of the new groups at once: while
+        // connected, the read-back and its refresh come later.
         GeqEditor(m_editors).ReselectGeqInput();
         m_linking.ResyncAfterLink();
         ResetChannelCaptions();

@@ -113,10 +113,9 @@ void TfmMain::rzbMenuInAClick(BmpButton *sender)
 
     int shown = page;
     if (page <= PageOut4) {
-        // A linked member shows its leader's page under its own name, its
-        // leader's curve drawn in the member's colour.
-        // The leader as the edits find it: a member whose leader is gone
-        // shows its own page.
+        // A linked member shows its leader's page (the leader its edits are
+        // stored with) under its own name, its leader's curve drawn in the
+        // member's colour; a channel that follows nobody shows its own.
         const int channel = page;
         shown = FUnitControl->GetLinkLeader(channel);
         Plot &plot = *FPlots[std::size_t(shown)];
