@@ -1,5 +1,10 @@
-// The main window's start-up to its first finished paint, the memory it holds
-// then with every page built, and one page switch with its paint.
+// The main window's start-up as a user meets it, the memory it holds with
+// every page shown, and one page switch with its paint.
+//
+// The start-up is measured cold: each repetition starts marlo_ui_cold_start,
+// which builds the window once in a fresh process. A second construction in
+// the same process finds fonts, pictures and style sheets already made and
+// says little about the wait at launch.
 //
 // Run it in a private network namespace, offscreen or on a real display:
 //   tests/support/netns-run build/bench/ui/marlo_ui_bench
@@ -11,11 +16,13 @@
 #include "link/transport/TransportEnvironment.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 
 using namespace marlo;
@@ -32,32 +39,64 @@ double residentMegabytes()
     return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
 }
 
+long long monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// The figures one cold start prints, by name.
+QHash<QByteArray, QByteArray> runColdStart(long long *launchedAt)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    *launchedAt = monotonicNanoseconds();
+    child.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("marlo_ui_cold_start")), {});
+    QHash<QByteArray, QByteArray> figures;
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return figures;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2)
+            figures.insert(parts[0], parts[1]);
+    }
+    return figures;
+}
+
+// Building the window up to its first finished paint, in a fresh process;
+// launch_to_paint_ms adds the process start, the libraries and the
+// application object. resident_MB is the memory once every page was shown.
+void BM_ColdStartToFirstPaint(benchmark::State &state)
+{
+    for (auto _ : state) {
+        long long launchedAt = 0;
+        const QHash<QByteArray, QByteArray> figures = runColdStart(&launchedAt);
+        if (!figures.contains("construct_ms")) {
+            state.SkipWithError("the cold start did not finish");
+            return;
+        }
+        state.SetIterationTime(figures.value("construct_ms").toDouble() / 1000.0);
+        state.counters["launch_to_paint_ms"] = double(figures.value("painted_at_ns").toLongLong() - launchedAt) / 1e6;
+        state.counters["resident_MB"] = figures.value("resident_MB").toDouble();
+    }
+}
+BENCHMARK(BM_ColdStartToFirstPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
 std::unique_ptr<TfmMain> startWindow(TransportEnvironment &environment)
 {
     auto window = std::make_unique<TfmMain>(LanguageTable::builtIn(), environment, TfmMain::StartOptions{false});
     window->CreateDialogs();
     window->show();
     (void)QTest::qWaitForWindowExposed(window.get());
-    // The first finished paint: everything shown is painted now.
     window->repaint();
     return window;
 }
-
-void BM_StartupToFirstPaint(benchmark::State &state)
-{
-    const std::unique_ptr<TransportEnvironment> environment = MakeSystemTransportEnvironment();
-    double resident = 0;
-    for (auto _ : state) {
-        std::unique_ptr<TfmMain> window = startWindow(*environment);
-        state.PauseTiming();
-        resident = residentMegabytes();
-        window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["resident_MB"] = resident;
-}
-BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_PageSwitchWithPaint(benchmark::State &state)
 {

@@ -86,17 +86,10 @@ void GeqEditor::rzbGeqSelInAClick(BmpButton *sender)
     const int clicked = Tag(sender);
     if (!IsInputChannel(clicked))
         return;
-    // A linked member shows its leader's groups under its own name; an
-    // input that neither leads nor is led shows its own.
-    int shown = clicked;
-    if (m_host.Model().GetLink(clicked) == 0) {
-        for (int input = 0; input < InputCount; ++input) {
-            if (m_host.Model().GetLink(input) & (1 << clicked)) {
-                shown = input;
-                break;
-            }
-        }
-    }
+    // A linked member shows its leader's groups under its own name: its
+    // band edits are stored for the leader's group. An input that neither
+    // leads nor is led shows its own.
+    const int shown = m_host.Model().GetLinkLeader(clicked);
     const QString letter = InputLetter(shown);
     auto *upper = m_host.Controls().Find<QWidget>(QStringLiteral("rzgFftGeqIn") + letter);
     auto *lower = m_host.Controls().Find<QWidget>(QStringLiteral("rzgGeqIn") + letter);
@@ -115,6 +108,17 @@ void GeqEditor::rzbGeqSelInAClick(BmpButton *sender)
     lower->raise();
     upper->raise();
     HideGeqPendingBand();
+}
+
+void GeqEditor::ReselectGeqInput()
+{
+    for (int input = 0; input < InputCount; ++input) {
+        auto *selector = m_host.Controls().Find<BmpButton>(QStringLiteral("rzbGeqSel") + ChannelSuffix(input));
+        if (selector && selector->Down()) {
+            rzbGeqSelInAClick(selector);
+            return;
+        }
+    }
 }
 
 void GeqEditor::HideGeqPendingBand()

@@ -27,6 +27,11 @@ public:
     // faders, the curve and the model (for the link group), one default
     // record per band to the processor, in band order.
     void ResetChannelGeq(int code);
+    // The selection of the input whose select button is down, run again
+    // after the link masks changed: the page then shows the leader's groups
+    // for a member and the input's own otherwise, so the faders in front
+    // are the ones an edit stores into.
+    void ReselectGeqInput();
     // The selected display of the band last edited goes away (after a full
     // read, and when the page shows another input).
     void HideGeqPendingBand();

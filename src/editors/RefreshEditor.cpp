@@ -6,6 +6,7 @@
 #include "editors/EditorHost.h"
 #include "editors/EditorState.h"
 #include "editors/EditorTexts.h"
+#include "editors/GeqEditor.h"
 #include "editors/PeqPanels.h"
 #include "editors/UpdateGuard.h"
 #include "widgets/BmpButton.h"
@@ -67,6 +68,8 @@ void RefreshEditor::RefreshControlsFromImage()
         m_host.RefreshGainPageCurves();
     else
         m_host.RefreshChannelOverlays(m_host.CurrentPage());
+    // The new image may link the inputs otherwise.
+    GeqEditor(m_host).ReselectGeqInput();
 }
 
 bool RefreshEditor::writeControls()
@@ -81,7 +84,7 @@ bool RefreshEditor::writeControls()
                              writePolarity(input) && writeDelay(input);
         if (!written)
             return false;
-        m_host.ShowLinkDialogButtons(input, m_host.Model().GetLink(input));
+        m_host.ShowLinkDialogButtons(input, m_host.Model().GetEffectiveLink(input));
         if (!writeMute(input) || !writePeqBypass(input) || !writeGeqBypass(input))
             return false;
     }
@@ -92,7 +95,7 @@ bool RefreshEditor::writeControls()
                              writePolarity(output) && writeDelay(output);
         if (!written)
             return false;
-        m_host.ShowLinkDialogButtons(output, m_host.Model().GetLink(output));
+        m_host.ShowLinkDialogButtons(output, m_host.Model().GetEffectiveLink(output));
         if (!writeMute(output) || !writePeqBypass(output))
             return false;
     }

@@ -3,6 +3,7 @@
 #include "editors/ChannelLinking.h"
 #include "widgets/DialogButton.h"
 #include "editors/EditorHost.h"
+#include "editors/GeqEditor.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlTags.h"
 #include "model/LUnitControl.h"
@@ -181,20 +182,16 @@ void TfmLinkSel::SetLinkButtons(int leader, int mask)
 
 void TfmLinkSel::ShowLinkButtons(int channel, int linkMask)
 {
-    if (!IsValidChannel(channel))
-        return;
-    // A channel that holds neither its own bit nor is named by a leader
-    // stands alone for the editors: its row says so too, or Set would link
-    // it to whatever leader an earlier image left in its row.
-    if (m_editors.Model().GetLinkGroupMask(channel) == OwnBit(channel))
-        linkMask |= OwnBit(channel);
+    // With the masks as the edits read them every row is pressed once: by
+    // its own column when the channel leads or stands alone, else by its
+    // leader's; so no row keeps a leader that an earlier image left in it.
     SetLinkButtons(channel, linkMask);
 }
 
 void TfmLinkSel::ShowStoredMasks()
 {
     for (int channel = 0; channel < ChannelCount; ++channel)
-        ShowLinkButtons(channel, m_editors.Model().GetLink(channel));
+        ShowLinkButtons(channel, m_editors.Model().GetEffectiveLink(channel));
 }
 
 void TfmLinkSel::ResetChannelCaptions()
@@ -224,6 +221,12 @@ void TfmLinkSel::ApplyLinkCaptions()
 void TfmLinkSel::bnSetClick()
 {
     LUnitControl &model = m_editors.Model();
+    // A member is new where the masks as shown before Set did not hold it;
+    // a mask is stored where the image's own word differs from the column,
+    // so Set also stores the reading of masks that came in malformed.
+    std::array<int, ChannelCount> shown{};
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        shown[std::size_t(channel)] = model.GetEffectiveLink(channel);
     bool changed = false;
     // Inputs, then outputs; column by column, each column top to bottom. A
     // new member gets its leader's settings before the leader's mask is
@@ -237,7 +240,7 @@ void TfmLinkSel::bnSetClick()
             if (!button->Down())
                 continue;
             mask |= OwnBit(member);
-            if (!(model.GetLink(leader) & OwnBit(member))) {
+            if (!(shown[std::size_t(leader)] & OwnBit(member))) {
                 m_linking.UpdateLinkCaption(leader, member);
                 m_linking.CopyChannel(leader, member, false);
                 changed = true;
@@ -249,6 +252,9 @@ void TfmLinkSel::bnSetClick()
         }
     }
     if (changed) {
+        // The GEQ page shows the bank of the new groups at once: while
+        // connected, the read-back and its refresh come later.
+        GeqEditor(m_editors).ReselectGeqInput();
         m_linking.ResyncAfterLink();
         ResetChannelCaptions();
         if (BmpButton *gain = m_editors.PageButton(PageGain)) {

@@ -27,9 +27,10 @@ public:
     // Presses the buttons of the leader's column for the rows in `mask`, each
     // with its row's rule.
     void SetLinkButtons(int leader, int mask);
-    // The leader's column as a new image's mask has it. A channel that the
-    // masks leave without a group (neither its own bit nor named by a
-    // leader) shows as following nobody, as the editors treat it.
+    // The channel's column from its mask as the edits read it (the model's
+    // effective mask), so that the matrix shows what an edit does: a channel
+    // in two groups shows in the first, one left without a group as
+    // following nobody.
     void ShowLinkButtons(int channel, int linkMask);
     // Every row as the stored masks have it.
     void ShowStoredMasks();

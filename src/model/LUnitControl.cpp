@@ -204,24 +204,42 @@ bool LUnitControl::IsPresetUsed(int index) const
     return PresetFlags[index] != 0;
 }
 
-int LUnitControl::GetLinkGroupMask(int channel) const
+int LUnitControl::GetEffectiveLink(int channel) const
 {
     if (!CheckChannel(channel))
         return 0;
-    const int own = 1 << KindBit(channel);
-    const int all = KindMaskAll(channel);
-    const int mask = GetLink(channel) & all;
-    if (mask & own)
-        return mask;
     const int base = KindBase(channel);
-    for (int i = 0; i < KindBit(channel); ++i) {
-        const int leader = GetLink(base + i) & all;
-        if (leader & own)
-            return leader;
+    const int all = KindMaskAll(channel);
+    int taken = 0; // the channels that lower leaders hold
+    for (int k = 0;; ++k) {
+        const int own = 1 << k;
+        const int above = all & ~(own - 1);
+        const int mask = (taken & own) ? 0 : ((GetLink(base + k) & above) | own) & ~taken;
+        if (k == KindBit(channel))
+            return mask;
+        taken |= mask;
     }
-    // Neither a leader nor named by one (only a foreign file or image holds
-    // such a mask): the channel stands alone.
-    return own;
+}
+
+int LUnitControl::GetLinkGroupMask(int channel) const
+{
+    const int leader = GetLinkLeader(channel);
+    return leader < 0 ? 0 : GetEffectiveLink(leader);
+}
+
+int LUnitControl::GetLinkLeader(int channel) const
+{
+    if (!CheckChannel(channel))
+        return -1;
+    const int own = 1 << KindBit(channel);
+    const int base = KindBase(channel);
+    // Every channel is held by exactly one effective mask: its own or its
+    // leader's, and a leader lies to the left of its members.
+    for (int k = 0; k < KindBit(channel); ++k) {
+        if (GetEffectiveLink(base + k) & own)
+            return base + k;
+    }
+    return channel;
 }
 
 // --- setters ---

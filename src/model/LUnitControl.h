@@ -71,12 +71,23 @@ public:
     QByteArray GetPresetName() const;
     bool IsPresetUsed(int index) const;
 
-    // The link group of a channel as a mask of its kind's bits: its own mask
-    // when that holds its own bit (unlinked or leader), else the mask of the
-    // first lower channel of its kind that names it (its leader). A channel
-    // that neither holds its own bit nor is named by a lower channel counts
-    // as unlinked (its own bit only).
+    // A channel's link mask as the editors read it, display and edits alike.
+    // The link dialog only makes masks in which a member holds 0 and a
+    // leader names itself and channels to its right, but a preset file or
+    // the processor can hand over anything. Such masks are read one way:
+    // the channels of a kind are taken in ascending order; one that a lower
+    // leader names is that leader's member (0), whatever its own word says;
+    // any other channel leads: its own bit and the bits above it that no
+    // lower leader has taken. Valid masks read as they stand. The image
+    // keeps what it holds until the link dialog stores new masks.
+    int GetEffectiveLink(int channel) const;
+    // The link group of a channel as a mask of its kind's bits: the
+    // effective mask of the channel when it leads or stands alone, else that
+    // of its leader.
     int GetLinkGroupMask(int channel) const;
+    // The channel that leads the group (the channel itself when it follows
+    // nobody); -1 for a channel outside the image.
+    int GetLinkLeader(int channel) const;
 
     // --- setters: store into the group, then send unless updating ---
     void SetComp(int output, const CompParams& comp);

@@ -7,6 +7,10 @@ namespace marlo {
 
 void ApplyResponsePlotSettings(LMyFFTDrawHpLp6dB &plot)
 {
+    // Every setter below would draw the whole plot again; it is drawn once,
+    // when they are all set.
+    const bool drawsAtOnce = plot.GetAutoRedraw();
+    plot.SetAutoRedraw(false);
     // Autoscale would follow the curves; the editor keeps one fixed view.
     plot.SetXAutoScale(false);
     plot.SetYAutoScale(false);
@@ -20,6 +24,7 @@ void ApplyResponsePlotSettings(LMyFFTDrawHpLp6dB &plot)
     plot.SetAxisTitleFont({font, plot.GetAxisTitleFont().Color});
     plot.SetPlotTitleFont({font, plot.GetPlotTitleFont().Color});
     plot.SetMouseCoordFont({font, plot.GetMouseCoordFont().Color});
+    plot.SetAutoRedraw(drawsAtOnce);
 }
 
 } // namespace marlo

@@ -63,7 +63,6 @@ TfmMain::TfmMain(LanguageTable languages, TransportEnvironment &environment, Sta
     setWindowIcon(QIcon(QStringLiteral(":/icons/marlo-editor.svg")));
     buildMenu();
     buildFrame();
-    buildFileDialogs();
     FormCreate();
 }
 

@@ -510,11 +510,6 @@ public:
     bool IsTrafficMonitorVisible() const override;
     void AppendTrafficLine(const QString &line) override;
 
-    QFileDialog *odOpenPreset() const { return m_odOpenPreset; }
-    QFileDialog *sdSavePreset() const { return m_sdSavePreset; }
-    QFileDialog *odOpenUnit() const { return m_odOpenUnit; }
-    QFileDialog *sdSaveUnit() const { return m_sdSaveUnit; }
-
 signals:
     // The last step of the shut-down: the application should end now.
     void quitRequested();
@@ -544,7 +539,9 @@ private:
     // Greys each command whose dialog this window does not carry.
     void enableDialogCommands();
     void switchLanguage(QAction *sender);
-    void buildFileDialogs();
+    // The file dialog of one kind (open or save, preset or unit), built at
+    // its first use.
+    QFileDialog *fileDialog(int kind);
     static QString WindowCaption();
     QString askFileName(QFileDialog *dialog);
 
@@ -606,11 +603,10 @@ private:
     // Every named control of the window, for the lookups by name.
     ControlIndex m_controls;
 
-    // File dialogs of the File menu.
-    QFileDialog *m_odOpenPreset = nullptr;
-    QFileDialog *m_sdSavePreset = nullptr;
-    QFileDialog *m_odOpenUnit = nullptr;
-    QFileDialog *m_sdSaveUnit = nullptr;
+    // File dialogs of the File menu, once used: open and save preset, open
+    // and save unit; and the folder they all start in.
+    std::array<QFileDialog *, 4> m_fileDialogs{};
+    QString m_fileDialogFolder;
 
     // Dialogs.
     TfmHidData *m_fmHidData = nullptr;

@@ -113,21 +113,11 @@ void TfmMain::rzbMenuInAClick(BmpButton *sender)
 
     int shown = page;
     if (page <= PageOut4) {
-        // A linked member shows its leader's page under its own name, its
-        // leader's curve drawn in the member's colour.
+        // A linked member shows its leader's page (the leader its edits are
+        // stored with) under its own name, its leader's curve drawn in the
+        // member's colour; a channel that follows nobody shows its own.
         const int channel = page;
-        if (GetLinkMask(channel) == 0) {
-            const int first = isInput(channel) ? 0 : InputCount;
-            const int last = isInput(channel) ? InputCount : 6;
-            const int bit = isInput(channel) ? 1 << channel : 1 << (channel - InputCount);
-            for (int leader = first; leader < last; ++leader) {
-                if (leader != channel && (GetLinkMask(leader) & bit)) {
-                    shown = leader;
-                    break;
-                }
-            }
-            // A member whose leader is gone shows its own page.
-        }
+        shown = FUnitControl->GetLinkLeader(channel);
         Plot &plot = *FPlots[std::size_t(shown)];
         plot.HideBlockCurve(Plot::TotalBlock);
         plot.ShowBlockCurve(Plot::TotalBlock, Plot::CurveColor(channel));

@@ -134,38 +134,56 @@ void TfmMain::PresetStored(int index, const QByteArray &name)
 
 // ---- file dialogs ------------------------------------------------------------------
 
-void TfmMain::buildFileDialogs()
+namespace {
+
+enum FileDialogKind { OpenPreset, SavePreset, OpenUnit, SaveUnit };
+
+struct FileDialogForm
 {
-    struct FileDialogKind
-    {
-        QFileDialog **dialog;
-        const char *name;
-        const char *filter;
-        bool save;
-    };
-    const FileDialogKind kinds[] = {
-        {&m_odOpenPreset, "odOpenPreset", "*.prs", false},
-        {&m_sdSavePreset, "sdSavePreset", "*.prs", true},
-        {&m_odOpenUnit, "odOpenUnit", "*.unt", false},
-        {&m_sdSaveUnit, "sdSaveUnit", "*.unt", true},
-    };
-    for (const FileDialogKind &kind : kinds) {
-        const QString suffix = QString::fromLatin1(kind.filter + 2);
-        QFileDialog *dialog = nullptr;
-        if (kind.save) {
-            dialog = new SaveFileDialog(this, QLatin1Char('.') + suffix);
-        } else {
-            dialog = new QFileDialog(this);
-            // Qt's own dialog: it runs through the modal runner like every other.
-            dialog->setOption(QFileDialog::DontUseNativeDialog);
-            dialog->setAcceptMode(QFileDialog::AcceptOpen);
-            dialog->setFileMode(QFileDialog::ExistingFile);
-        }
-        dialog->setObjectName(QString::fromLatin1(kind.name));
-        dialog->setNameFilter(QString::fromLatin1(kind.filter));
-        dialog->setDefaultSuffix(suffix);
-        *kind.dialog = dialog;
+    const char *name;
+    const char *filter;
+    bool save;
+};
+
+// Indexed by FileDialogKind.
+constexpr FileDialogForm FileDialogForms[] = {
+    {"odOpenPreset", "*.prs", false},
+    {"sdSavePreset", "*.prs", true},
+    {"odOpenUnit", "*.unt", false},
+    {"sdSaveUnit", "*.unt", true},
+};
+
+} // namespace
+
+QFileDialog *TfmMain::fileDialog(int kind)
+{
+    QFileDialog *&dialog = m_fileDialogs.at(std::size_t(kind));
+    if (dialog)
+        return dialog;
+    // Each file dialog lists and sniffs its folder as it is built: that waits
+    // for the dialog's first use instead of slowing down every start.
+    const FileDialogForm &form = FileDialogForms[kind];
+    const QString suffix = QString::fromLatin1(form.filter + 2);
+    if (form.save) {
+        dialog = new SaveFileDialog(this, QLatin1Char('.') + suffix);
+    } else {
+        dialog = new QFileDialog(this);
+        // Qt's own dialog: it runs through the modal runner like every other.
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
     }
+    dialog->setObjectName(QString::fromLatin1(form.name));
+    dialog->setNameFilter(QString::fromLatin1(form.filter));
+    dialog->setDefaultSuffix(suffix);
+    // Built together at start-up, the dialogs all started in one folder; Qt
+    // starts a dialog built later where another one was last used. The first
+    // one built picks the folder they all start in.
+    if (m_fileDialogFolder.isEmpty())
+        m_fileDialogFolder = dialog->directory().absolutePath();
+    else
+        dialog->setDirectory(m_fileDialogFolder);
+    return dialog;
 }
 
 QString TfmMain::askFileName(QFileDialog *dialog)
@@ -179,17 +197,18 @@ QString TfmMain::askFileName(QFileDialog *dialog)
     return files.isEmpty() ? QString() : files.first();
 }
 
-QString TfmMain::GetOpenPresetFileName() { return askFileName(m_odOpenPreset); }
+QString TfmMain::GetOpenPresetFileName() { return askFileName(fileDialog(OpenPreset)); }
 
 QString TfmMain::GetSavePresetFileName()
 {
     // Each preset save starts from an empty name; the unit save offers the last.
-    static_cast<SaveFileDialog *>(m_sdSavePreset)->ClearFileName();
-    return askFileName(m_sdSavePreset);
+    auto *dialog = static_cast<SaveFileDialog *>(fileDialog(SavePreset));
+    dialog->ClearFileName();
+    return askFileName(dialog);
 }
 
-QString TfmMain::GetOpenUnitFileName() { return askFileName(m_odOpenUnit); }
-QString TfmMain::GetSaveUnitFileName() { return askFileName(m_sdSaveUnit); }
+QString TfmMain::GetOpenUnitFileName() { return askFileName(fileDialog(OpenUnit)); }
+QString TfmMain::GetSaveUnitFileName() { return askFileName(fileDialog(SaveUnit)); }
 
 // ---- traffic monitor -------------------------------------------------------------
 

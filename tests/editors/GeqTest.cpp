@@ -9,6 +9,7 @@
 #include "widgets/VrButtons.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 using namespace marlo;
 using namespace marlo::test;
@@ -102,6 +103,102 @@ TEST_F(Geq, TheSelectButtonsShowAnInputOrItsLeaderUnderTheClickedName)
     ASSERT_TRUE(plot("fftDrawGeqInA")->GetPlotColor(total, Plot::TotalBlock));
     EXPECT_EQ(total, Plot::CurveColor(1));
     EXPECT_TRUE(frames.isEmpty());
+}
+
+// The letter of the input whose fader bank is in front on the GEQ page.
+QString frontBank(Geq &t)
+{
+    QWidget *a = t.control<QWidget>("rzgGeqInA");
+    const QWidgetList siblings = a->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return siblings.indexOf(a) > siblings.indexOf(t.control<QWidget>("rzgGeqInB")) ? "A" : "B";
+}
+
+// Links or unlinks InB in the link dialog as a user does, then brings the
+// GEQ page back (Set leaves the Gain page in front).
+void setInBLeader(Geq &t, const char *button)
+{
+    t.runner.script("fmLinkSel", [&](QDialog &dialog) {
+        dialog.findChild<BmpButton *>(button)->click();
+        dialog.findChild<QPushButton *>("bnSet")->click();
+        return dialog.result();
+    });
+    t.window.menuItem("Link")->trigger();
+    t.window.SwitchPage(t.window.PageButton(PageGeq));
+}
+
+TEST_F(Geq, AfterSetThePageShowsTheBankThatItsEditsAreStoredFor)
+{
+    window.SwitchPage(window.PageButton(PageGeq));
+    // InB follows InA: InB's selector shows InA's bank under InB's name.
+    setInBLeader(*this, "rzbBLinkInA");
+    control<BmpButton>("rzbGeqSelInB")->click();
+    ASSERT_EQ(frontBank(*this), "A");
+
+    // Unlinked again: InB's own bank comes to the front, and its edits go
+    // to InB alone.
+    setInBLeader(*this, "rzbBLinkInB");
+    EXPECT_EQ(frontBank(*this), "B");
+    EXPECT_EQ(control<QLabel>("lbFftChGeqInB")->text(), "InB");
+    EXPECT_EQ(control<QLabel>("lbGeqinB")->text(), "InB");
+    clearFrames();
+    control<Fader>(QStringLiteral("isGeqCh05In") + frontBank(*this))->SetPosition(150);
+    EXPECT_EQ(frames, QList<QByteArray>{Record("05 48 01 04 96 00 10 03 DE")});
+    EXPECT_EQ(model().GetGeqBand(1, 4), 150);
+    EXPECT_EQ(model().GetGeqBand(0, 4), 120);
+
+    // InB, shown alone, follows InA again: InA's bank comes to the front
+    // under InB's name, so the edit stored for both inputs is the one shown.
+    setInBLeader(*this, "rzbBLinkInA");
+    EXPECT_EQ(frontBank(*this), "A");
+    EXPECT_EQ(control<QLabel>("lbFftChGeqInA")->text(), "InB");
+    EXPECT_EQ(control<QLabel>("lbGeqinA")->text(), "InB");
+    clearFrames();
+    control<Fader>(QStringLiteral("isGeqCh05In") + frontBank(*this))->SetPosition(90);
+    EXPECT_EQ(frames, QList<QByteArray>{Record("05 48 00 04 5A 00 10 03 13")});
+    EXPECT_EQ(model().GetGeqBand(0, 4), 90);
+    EXPECT_EQ(model().GetGeqBand(1, 4), 90);
+    EXPECT_EQ(control<QLabel>("lbGeqGainCh05InA")->text(), "-3.0");
+}
+
+TEST_F(Geq, ANewImageBringsTheBankOfTheSelectedInputsLeaderToTheFront)
+{
+    window.SwitchPage(window.PageButton(PageGeq));
+    control<BmpButton>("rzbGeqSelInB")->click();
+    ASSERT_EQ(frontBank(*this), "B");
+    // The masks of a read or a file, shown while InB's selector is down;
+    // malformed ones read as the edits read them.
+    const struct
+    {
+        const char *name;
+        int inA, inB;
+        const char *front;
+    } cases[] = {
+        {"InB follows InA", 3, 0, "A"},
+        {"both unlinked", 1, 2, "B"},
+        {"InB claimed by InA and by itself", 3, 2, "A"},
+        {"InB naming InA", 1, 3, "B"},
+        {"InA and InB each naming both", 3, 3, "A"},
+        {"neither naming itself", 0, 0, "B"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        link({{0, c.inA}, {1, c.inB}});
+        EXPECT_EQ(frontBank(*this), c.front);
+        EXPECT_EQ(control<QLabel>(QStringLiteral("lbFftChGeqIn") + c.front)->text(), "InB");
+        EXPECT_TRUE(control<BmpButton>("rzbGeqSelInB")->Down());
+        // The band edited in front is stored for the inputs the front bank
+        // leads and sent for that input.
+        const int input = c.front[0] - 'A';
+        control<Fader>(QStringLiteral("isGeqCh01In") + c.front)->SetPosition(130);
+        ASSERT_EQ(frames.size(), 1);
+        EXPECT_EQ(frames[0].mid(5, 3), Frame("48") + char(input) + char(0));
+        EXPECT_EQ(model().GetGeqBand(1, 0), 130);
+        clearFrames();
+        showImage([](ParameterImage &image) {
+            for (int input = 0; input < 2; ++input)
+                image.SetWord(GeqBandOffset(input, 0), 120);
+        });
+    }
 }
 
 TEST_F(Geq, TheBypassSwitchesTheWholeGroupWithOneRecord)

@@ -9,17 +9,25 @@
 #include "TfmChannelName.h"
 #include "TfmMain.h"
 #include "widgets/BmpButton.h"
+#include "widgets/ControlTags.h"
+#include "widgets/Fader.h"
+#include "widgets/ValueBox.h"
 #include "widgets/VrButtons.h"
 #include "editors/TfmLinkSel.h"
 #include "model/LUnitControl.h"
+#include "model/PresetFile.h"
 #include "pages/Page.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -29,6 +37,7 @@ using namespace marlo::test;
 namespace {
 
 using Masks = std::array<int, 6>;
+constexpr Masks DefaultMasks = {1, 2, 1, 2, 4, 8};
 
 struct LinkFixture : ::testing::Test
 {
@@ -253,6 +262,139 @@ TEST_F(LinkFixture, SetWithoutAClickChangesNothingAndAChannelWithoutAGroupStands
     EXPECT_EQ(model().GetLink(2), 1);
     EXPECT_EQ(model().GetLink(4), 4);
     EXPECT_EQ(settings(4), out3);
+}
+
+TEST_F(LinkFixture, MalformedMasksAreShownAsTheEditsReadThemAndOnlySetStoresThem)
+{
+    // Each case: the masks a read or a file hands over, the channel edited,
+    // the leader column down in each row, the channels the edit reaches, and
+    // the masks (as shown) that Set then stores and sends.
+    const struct
+    {
+        const char *name;
+        Masks masks;
+        int edited;
+        Masks leaders;
+        std::vector<int> group;
+        Masks stored;
+        QStringList linkRecords;
+    } cases[] = {
+        {"two leaders claim Out3: the first keeps it", {1, 2, 5, 6, 0, 8}, 3, {0, 1, 2, 3, 2, 5}, {3},
+         {1, 2, 5, 2, 0, 8}, {"03 3B 03 02 10 03 39"}},
+        {"Out1 and Out2 claim each other", {1, 2, 3, 3, 4, 8}, 3, {0, 1, 2, 2, 4, 5}, {2, 3}, {1, 2, 3, 0, 4, 8},
+         {"03 3B 03 00 10 03 3B"}},
+        {"a member with a mask of its own", {1, 2, 3, 2, 4, 8}, 3, {0, 1, 2, 2, 4, 5}, {2, 3}, {1, 2, 3, 0, 4, 8},
+         {"03 3B 03 00 10 03 3B"}},
+        {"an input member with a mask of its own", {3, 2, 1, 2, 4, 8}, 1, {0, 0, 2, 3, 4, 5}, {0, 1},
+         {3, 0, 1, 2, 4, 8}, {"03 3B 01 00 10 03 39"}},
+        {"leaders naming channels to their left", {1, 3, 1, 2, 5, 8}, 4, {0, 1, 2, 3, 4, 5}, {4}, DefaultMasks,
+         {"03 3B 01 02 10 03 3B", "03 3B 04 04 10 03 38"}},
+        {"valid masks stand", {3, 0, 5, 2, 0, 8}, 4, {0, 0, 2, 3, 2, 5}, {2, 4}, {3, 0, 5, 2, 0, 8}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        window.SetUpdating(true);
+        for (int ch = 0; ch < 6; ++ch)
+            model().SetGain(ch, 40 * ch + 7);
+        window.SetUpdating(false);
+        loadMasks(DefaultMasks);
+        loadMasks(c.masks);
+        frames.clear();
+        TfmLinkSel &dialog = *window.fmLinkSel();
+        for (int row = 0; row < 6; ++row) {
+            const int first = row < 2 ? 0 : 2;
+            for (int leader = first; leader <= row; ++leader)
+                EXPECT_EQ(dialog.MatrixButton(row, leader)->Down(), leader == c.leaders[std::size_t(row)])
+                    << "row " << row << " column " << leader;
+        }
+        const int leader = c.leaders[std::size_t(c.edited)];
+        const QString mark = ChannelMark(c.edited);
+        EXPECT_EQ(window.findChild<BmpButton *>(QStringLiteral("rzbMenu") + ChannelSuffix(c.edited))->Caption(),
+                  leader == c.edited ? ChannelSuffix(c.edited) : mark + "=" + ChannelMark(leader));
+        // The channel's page is its leader's.
+        window.SwitchPage(window.PageButton(c.edited));
+        EXPECT_EQ(window.ShownPage()->Index(), leader);
+
+        // An edit is stored into the group shown, sent once for the edited
+        // channel and mirrored onto the group's controls only.
+        std::array<int, 6> gains{};
+        for (int ch = 0; ch < 6; ++ch)
+            gains[std::size_t(ch)] = model().GetGain(ch);
+        window.Controls().Find<Fader>(QStringLiteral("isGain") + ChannelSuffix(c.edited))->SetPosition(-100);
+        ASSERT_EQ(frames.size(), 1);
+        EXPECT_TRUE(frames[0].startsWith(QStringLiteral("04 34 0%1 B4 00").arg(c.edited))) << frames[0].toStdString();
+        for (int ch = 0; ch < 6; ++ch) {
+            const bool inGroup = std::find(c.group.begin(), c.group.end(), ch) != c.group.end();
+            EXPECT_EQ(model().GetGain(ch), inGroup ? 180 : gains[std::size_t(ch)]) << "channel " << ch;
+            EXPECT_EQ(window.Controls().Find<ValueBox>(QStringLiteral("cvdGain") + ChannelSuffix(ch))->Text() ==
+                          "-10.0dB",
+                      inGroup)
+                << "channel " << ch;
+        }
+        // The image keeps its masks until Set stores the ones shown.
+        EXPECT_EQ(masks(), c.masks);
+        frames.clear();
+        set({});
+        EXPECT_EQ(masks(), c.stored);
+        EXPECT_EQ(frames, c.linkRecords);
+    }
+}
+
+TEST_F(LinkFixture, AChannelClaimedTwiceJoinsItsSecondLeaderWithThatLeadersSettings)
+{
+    // Out1 and Out2 both name Out3; it is shown, and edited, as Out1's.
+    loadMasks({1, 2, 5, 6, 0, 8});
+    ASSERT_TRUE(matrix("rzb3LinkOut1")->Down());
+    const QByteArray out2 = settings(3);
+    ASSERT_NE(settings(4), out2);
+    set({"rzb3LinkOut2"});
+    EXPECT_EQ(settings(4), out2);
+    EXPECT_EQ(masks(), (Masks{1, 2, 1, 6, 0, 8}));
+    EXPECT_EQ(caption("rzbMenuOut3"), "3=2");
+    EXPECT_EQ(frames, QStringList{"03 3B 02 01 10 03 3B"});
+}
+
+TEST_F(LinkFixture, APresetFileWithMalformedMasksShowsThemAsEditedAndTheFileStaysAsItWas)
+{
+    // InB holds its own bit though InA leads it; Out1 and Out2 claim each other.
+    QTemporaryDir folder;
+    const QString path = folder.filePath("odd.prs");
+    {
+        LUnitControl source;
+        for (const auto &[channel, mask] : {std::pair{0, 3}, {1, 2}, {2, 3}, {3, 3}})
+            source.SetLink(channel, mask);
+        ASSERT_TRUE(SavePresetFile(path, source).Ok());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    window.SwitchPage(window.PageButton(PageGeq));
+    window.findChild<BmpButton *>("rzbGeqSelInB")->click();
+    runner.script("odOpenPreset", [&](QDialog &dialog) {
+        static_cast<QFileDialog &>(dialog).selectFile(path);
+        return int(QDialog::Accepted);
+    });
+    window.menuItem("Open")->trigger();
+    EXPECT_EQ(masks(), (Masks{3, 2, 3, 3, 4, 8}));
+    for (const char *name : {"rzbBLinkInA", "rzb2LinkOut1"})
+        EXPECT_TRUE(matrix(name)->Down()) << name;
+    EXPECT_EQ(caption("rzbMenuInB"), "B=A");
+    EXPECT_EQ(caption("rzbGeqSelInB"), "B=A");
+    EXPECT_EQ(caption("rzbMenuOut2"), "2=1");
+    // The GEQ page shows InA's bank under InB's name: InB's edits are InA's.
+    EXPECT_EQ(window.findChild<QLabel *>("lbGeqinA")->text(), "InB");
+    QWidget *bankA = window.findChild<QWidget *>("rzgGeqInA");
+    EXPECT_EQ(bankA->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).last(), bankA);
+
+    // Set stores and sends the masks as shown; the file is left alone.
+    frames.clear();
+    set({});
+    EXPECT_EQ(masks(), (Masks{3, 0, 3, 0, 4, 8}));
+    EXPECT_EQ(frames, (QStringList{"03 3B 01 00 10 03 39", "03 3B 03 00 10 03 3B"}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
 }
 
 TEST_F(LinkFixture, AnOfflineCopyReachesTheTargetsWholeGroupAndNothingElse)

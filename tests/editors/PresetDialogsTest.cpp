@@ -175,8 +175,9 @@ TEST(PresetLists, OkClosesBothAndHandsOverTheTransferCancelClosesOnlyTheRecallLi
         rig.pick(c.store, c.row);
         c.act(rig.names);
         EXPECT_EQ(rig.host.calls, c.calls);
-        if (!c.calls.isEmpty() || !c.listOpen)
+        if (!c.calls.isEmpty() || !c.listOpen) {
             EXPECT_FALSE(rig.names.isVisible());
+        }
         EXPECT_EQ(rig.list(c.store).isVisible(), c.listOpen);
         // The rows take a new name only from a completed store.
         EXPECT_EQ(rig.list(c.store).PresetName(c.row), "Default Preset");

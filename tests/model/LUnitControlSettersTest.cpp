@@ -80,8 +80,15 @@ TEST(LUnitControlSettersTest, SettersStoreIntoTheLinkGroupAndSendForTheEditedCha
          {{152, "60 00"}, {292, "60 00"}}, {{"38 01 60 00", false}}, {}},
         {"delay on an output member", {1, 2, 3, 0, 4, 8}, [](LUnitControl& m) { m.SetDelay(3, 96); },
          {{392, "60 00"}, {492, "60 00"}}, {{"38 03 60 00", false}}, {}},
+        // The leader joins the group it names even without its own bit, as
+        // the link matrix shows it.
         {"a leader found for a member need not hold its own bit", {1, 2, 1, 12, 0, 0}, [](LUnitControl& m) { m.SetGain(5, 100); },
-         {{588, "64 00"}, {688, "64 00"}}, {{"34 05 64 00", false}}, {}},
+         {{488, "64 00"}, {588, "64 00"}, {688, "64 00"}}, {{"34 05 64 00", false}}, {}},
+        // A channel in two groups is stored as the member of the first.
+        {"a member claimed twice", {1, 2, 3, 3, 4, 8}, [](LUnitControl& m) { m.SetGain(3, 100); },
+         {{388, "64 00"}, {488, "64 00"}}, {{"34 03 64 00", false}}, {}},
+        {"a leader naming a channel to its left", {1, 2, 1, 3, 4, 8}, [](LUnitControl& m) { m.SetGain(3, 100); },
+         {{488, "64 00"}}, {{"34 03 64 00", false}}, {}},
         {"orphan stands alone", {1, 2, 1, 2, 0, 8}, [](LUnitControl& m) { m.SetGain(4, 300); },
          {{588, "2C 01"}}, {{"34 04 2C 01", false}}, {}},
         {"comp to all four outputs", {1, 2, 15, 0, 0, 0},
@@ -177,25 +184,47 @@ TEST(LUnitControlSettersTest, WhileUpdatingSettersStoreAndMarkButSendNothing)
 
 TEST(LUnitControlSettersTest, LinkGroupOfEveryChannel)
 {
+    // Each channel's mask as the editors read it, its group and its leader.
     const struct {
         const char* name;
         Links links;
+        Links effective;
         Links groups;
+        Links leaders;
     } cases[] = {
-        {"all unlinked", DefaultLinks, {1, 2, 1, 2, 4, 8}},
-        {"inputs linked", {3, 0, 1, 2, 4, 8}, {3, 3, 1, 2, 4, 8}},
-        {"Out1 leads Out3", {1, 2, 5, 2, 0, 8}, {1, 2, 5, 2, 5, 8}},
-        {"Out2 leads Out3 and Out4", {1, 2, 1, 14, 0, 0}, {1, 2, 1, 14, 14, 14}},
-        {"the first leader naming a member wins", {1, 2, 5, 6, 0, 8}, {1, 2, 5, 6, 5, 8}},
-        {"orphans stand alone", {0, 0, 1, 2, 0, 0}, {1, 2, 1, 2, 4, 8}},
-        {"bits outside the kind are ignored", {0xFF03, 0, 0xFFF1, 2, 4, 8}, {3, 3, 1, 2, 4, 8}},
+        {"all unlinked", DefaultLinks, DefaultLinks, {1, 2, 1, 2, 4, 8}, {0, 1, 2, 3, 4, 5}},
+        {"inputs linked", {3, 0, 1, 2, 4, 8}, {3, 0, 1, 2, 4, 8}, {3, 3, 1, 2, 4, 8}, {0, 0, 2, 3, 4, 5}},
+        {"Out1 leads Out3", {1, 2, 5, 2, 0, 8}, {1, 2, 5, 2, 0, 8}, {1, 2, 5, 2, 5, 8}, {0, 1, 2, 3, 2, 5}},
+        {"Out2 leads Out3 and Out4", {1, 2, 1, 14, 0, 0}, {1, 2, 1, 14, 0, 0}, {1, 2, 1, 14, 14, 14},
+         {0, 1, 2, 3, 3, 3}},
+        // A channel is in one group only: the first leader naming it keeps
+        // it, and a later leader's claim on it is dropped.
+        {"the first leader naming a member wins", {1, 2, 5, 6, 0, 8}, {1, 2, 5, 2, 0, 8}, {1, 2, 5, 2, 5, 8},
+         {0, 1, 2, 3, 2, 5}},
+        {"two leaders claiming each other", {1, 2, 3, 3, 4, 8}, {1, 2, 3, 0, 4, 8}, {1, 2, 3, 3, 4, 8},
+         {0, 1, 2, 2, 4, 5}},
+        {"a member with a mask of its own", {3, 2, 3, 2, 4, 8}, {3, 0, 3, 0, 4, 8}, {3, 3, 3, 3, 4, 8},
+         {0, 0, 2, 2, 4, 5}},
+        {"a leader naming channels to its left", {1, 3, 1, 2, 7, 15}, {1, 2, 1, 2, 4, 8}, {1, 2, 1, 2, 4, 8},
+         {0, 1, 2, 3, 4, 5}},
+        {"orphans stand alone", {0, 0, 1, 2, 0, 0}, {1, 2, 1, 2, 4, 8}, {1, 2, 1, 2, 4, 8}, {0, 1, 2, 3, 4, 5}},
+        // A channel that names others but not itself still leads them.
+        {"a leader without its own bit", {1, 2, 1, 12, 0, 0}, {1, 2, 1, 14, 0, 0}, {1, 2, 1, 14, 14, 14},
+         {0, 1, 2, 3, 3, 3}},
+        {"bits outside the kind are ignored", {0xFF03, 0, 0xFFF1, 2, 4, 8}, {3, 0, 1, 2, 4, 8}, {3, 3, 1, 2, 4, 8},
+         {0, 0, 2, 3, 4, 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LUnitControl model;
         model.SetImage(WithLinks(c.links));
-        for (int ch = 0; ch < ChannelCount; ++ch)
+        for (int ch = 0; ch < ChannelCount; ++ch) {
+            EXPECT_EQ(model.GetEffectiveLink(ch), c.effective[ch]) << "channel " << ch;
             EXPECT_EQ(model.GetLinkGroupMask(ch), c.groups[ch]) << "channel " << ch;
+            EXPECT_EQ(model.GetLinkLeader(ch), c.leaders[ch]) << "channel " << ch;
+            // The image keeps the masks as they came.
+            EXPECT_EQ(model.GetLink(ch), c.links[ch]) << "channel " << ch;
+        }
     }
 }
 

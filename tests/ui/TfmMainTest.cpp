@@ -266,6 +266,65 @@ TEST_F(MainWindowFixture, FileDialogsAskForTheirKindOfFileAndCancelGivesNothing)
     }
 }
 
+// The file dialogs list their folder as they are built, so none is built
+// before the user asks for a file; each is then built once and kept.
+TEST_F(MainWindowFixture, AFileDialogIsBuiltAtItsFirstUseAndKept)
+{
+    EXPECT_TRUE(window.findChildren<QFileDialog *>().isEmpty());
+
+    QList<QDialog *> shownDialogs;
+    runner.script("odOpenUnit", [&](QDialog &dialog) {
+        shownDialogs << &dialog;
+        return int(QDialog::Rejected);
+    });
+    window.GetOpenUnitFileName();
+    window.GetOpenUnitFileName();
+    const QList<QFileDialog *> built = window.findChildren<QFileDialog *>();
+    ASSERT_EQ(built.size(), 1);
+    EXPECT_EQ(built.first()->objectName(), "odOpenUnit");
+    EXPECT_EQ(shownDialogs, (QList<QDialog *>{built.first(), built.first()}));
+}
+
+// Built at start-up, every file dialog started in the same folder; one built
+// later must not start where another was just used.
+TEST_F(MainWindowFixture, AFileDialogBuiltLaterStartsInTheFolderTheOthersStartedIn)
+{
+    QTemporaryDir elsewhere;
+    const QString chosen = elsewhere.filePath("show.prs");
+    QFile(chosen).open(QIODevice::WriteOnly);
+    QString startFolder;
+    runner.script("odOpenPreset", [&](QDialog &dialog) {
+        auto &files = static_cast<QFileDialog &>(dialog);
+        startFolder = files.directory().absolutePath();
+        files.selectFile(chosen);
+        dialog.accept();
+        return dialog.result();
+    });
+    ASSERT_EQ(window.GetOpenPresetFileName(), chosen);
+    ASSERT_NE(startFolder, QDir(elsewhere.path()).absolutePath());
+
+    struct Case
+    {
+        const char *dialog;
+        QString (TfmMain::*ask)();
+    };
+    const Case cases[] = {
+        {"sdSavePreset", &TfmMain::GetSavePresetFileName},
+        {"odOpenUnit", &TfmMain::GetOpenUnitFileName},
+        {"sdSaveUnit", &TfmMain::GetSaveUnitFileName},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dialog);
+        QString folder;
+        runner.script(c.dialog, [&](QDialog &dialog) {
+            folder = static_cast<QFileDialog &>(dialog).directory().absolutePath();
+            return int(QDialog::Rejected);
+        });
+        (window.*c.ask)();
+        EXPECT_EQ(folder, startFolder);
+    }
+}
+
 // The overwrite question names the file that is written. Qt takes a name
 // with a point ("live.show") as it stands, while the file written gets the
 // extension: the question must be about "live.show.prs".

@@ -22,12 +22,21 @@ QColor Plot::CurveColor(int k)
 
 Plot::Plot(PlotCanvas* draw) : draw_(draw)
 {
-    for (auto& b : blocks_) {
-        b = std::make_unique<FilterBlock>();
-        b->PhaseMode = 0;
-    }
-    for (int i = 0; i < BlockCount; ++i)
-        SetBlock(i, 0.0, 1000.0, 0.4, FilterType::HighShelf);
+    // Every block starts as the same 0 dB shelf at 1 kHz. The window builds
+    // ten plots of 48 blocks at start-up: the curve is computed once per
+    // process and each block starts as a copy.
+    static const FilterBlock start = [] {
+        FilterBlock block;
+        block.PhaseMode = 0;
+        block.Gain = 0.0;
+        block.Freq = 1000.0;
+        block.Q = 0.4;
+        block.Type = ToInt(FilterType::HighShelf);
+        ComputeResponse(block);
+        return block;
+    }();
+    for (auto& b : blocks_)
+        b = std::make_unique<FilterBlock>(start);
 }
 
 Plot::~Plot() = default;

@@ -18,6 +18,7 @@
 #include "model/CommandCodes.h"
 #include "model/LUnitControl.h"
 #include "model/ParameterImage.h"
+#include "pages/Page.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -230,6 +231,38 @@ TEST(EditorDialogs, SetSendsTheCopyAndTheMasksThenReadsTheProcessorBack)
         }
         EXPECT_EQ(rig.label(c.member), c.caption);
     }
+}
+
+// The input whose fader bank is in front on the GEQ page.
+QString FrontGeqBank(const EditorRig &rig)
+{
+    auto *a = rig.window->findChild<QWidget *>("rzgGeqInA");
+    auto *b = rig.window->findChild<QWidget *>("rzgGeqInB");
+    const QWidgetList siblings = a->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return siblings.indexOf(a) > siblings.indexOf(b) ? "InA" : "InB";
+}
+
+TEST(EditorDialogs, TheGeqPageShowsTheBankOfTheNewGroupAsSoonAsSetReturns)
+{
+    EditorRig rig;
+    StartOnline(rig);
+    rig.window->SwitchPage(rig.window->PageButton(PageGeq));
+    rig.window->findChild<BmpButton *>("rzbGeqSelInB")->click();
+    ASSERT_EQ(FrontGeqBank(rig), "InB");
+    rig.runner.script("fmLinkSel", [&](QDialog &dialog) {
+        dialog.findChild<BmpButton *>("rzbBLinkInA")->click();
+        dialog.findChild<QPushButton *>("bnSet")->click();
+        return dialog.result();
+    });
+    rig.window->menuItem("Link")->trigger();
+    // The read-back has not come in yet: the masks stored by Set already
+    // decide which bank an edit of InB lands in.
+    EXPECT_EQ(FrontGeqBank(rig), "InA");
+    EXPECT_EQ(rig.label("lbGeqinA"), "InB");
+    WaitForTheRead(rig);
+    EXPECT_EQ(rig.window->UnitControl().GetLink(1), 0);
+    EXPECT_EQ(FrontGeqBank(rig), "InA");
+    EXPECT_EQ(rig.label("lbGeqinA"), "InB");
 }
 
 TEST(EditorDialogs, ACopyGoesOutOnlyWhenItCopiesAndIsReadBack)
