@@ -9,9 +9,9 @@
 // Input: byte 0 picks the session's state; then each chunk is one control
 // byte (bits 0..5: the chunk's size - 1, bit 6: the armed timers fire,
 // bit 7: the calls queued meanwhile run) followed by its bytes.
-#include "LinkSession.h"
-#include "LinkSessionUi.h"
-#include "SessionLink.h"
+#include "link/session/LinkSession.h"
+#include "link/session/LinkSessionUi.h"
+#include "link/session/SessionLink.h"
 #include "link/transport/FrameAssembler.h"
 #include "link/transport/LinkTiming.h"
 #include "model/CommandCodes.h"

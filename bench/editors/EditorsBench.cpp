@@ -7,8 +7,8 @@
 //   build/bench/editors/marlo_editors_bench
 #include "LanguageTable.h"
 #include "TfmMain.h"
-#include "controls/ControlIndex.h"
-#include "controls/Fader.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/Fader.h"
 #include "curves/response/Plot.h"
 #include "link/transport/LinkQueue.h"
 #include "link/transport/TransportEnvironment.h"

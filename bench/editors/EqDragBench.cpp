@@ -12,9 +12,9 @@
 //   build/bench/editors/marlo_editors_eq_bench
 #include "LanguageTable.h"
 #include "TfmMain.h"
-#include "controls/ControlIndex.h"
-#include "controls/DeferredRedrawTimer.h"
-#include "controls/VrButtons.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/DeferredRedrawTimer.h"
+#include "widgets/VrButtons.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "curves/response/Plot.h"
 #include "link/transport/LinkQueue.h"

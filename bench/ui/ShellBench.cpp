@@ -11,7 +11,7 @@
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb tests/support/netns-run build/bench/ui/marlo_ui_bench
 // The window is built without its start-up connect, so it sends nothing.
 #include "LanguageTable.h"
-#include "ModalRunner.h"
+#include "link/dialogs/ModalRunner.h"
 #include "TfmMain.h"
 #include "link/transport/TransportEnvironment.h"
 

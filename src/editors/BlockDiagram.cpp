@@ -1,9 +1,9 @@
-#include "BlockDiagram.h"
+#include "editors/BlockDiagram.h"
 
-#include "EditorHost.h"
-#include "controls/BmpButton.h"
-#include "controls/ControlIndex.h"
-#include "controls/ControlTags.h"
+#include "editors/EditorHost.h"
+#include "widgets/BmpButton.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/ControlTags.h"
 #include "model/ParameterRecords.h"
 #include "pages/Page.h"
 

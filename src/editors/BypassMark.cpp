@@ -1,6 +1,6 @@
-#include "BypassMark.h"
+#include "editors/BypassMark.h"
 
-#include "controls/Theme.h"
+#include "widgets/Theme.h"
 #include "curves/controls/FFTDrawControl.h"
 
 namespace marlo {

@@ -1,6 +1,6 @@
-#include "ChannelGroups.h"
+#include "editors/ChannelGroups.h"
 
-#include "controls/ControlTags.h"
+#include "widgets/ControlTags.h"
 
 namespace marlo {
 

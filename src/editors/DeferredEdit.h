@@ -5,7 +5,7 @@
 // be read back as a band's Q by the equaliser's timer). Within one timer the
 // last edit of the turn wins: any number of steps lead to one redraw, from
 // the last values.
-#include "controls/DeferredRedrawTimer.h"
+#include "widgets/DeferredRedrawTimer.h"
 
 #include <optional>
 #include <utility>

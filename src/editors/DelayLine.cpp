@@ -1,9 +1,9 @@
-#include "DelayLine.h"
+#include "editors/DelayLine.h"
 
-#include "EditorHost.h"
-#include "controls/ControlIndex.h"
-#include "controls/ControlTags.h"
-#include "controls/Shapes.h"
+#include "editors/EditorHost.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/ControlTags.h"
+#include "widgets/Shapes.h"
 
 #include <QLabel>
 

@@ -1,13 +1,13 @@
-#include "DynamicsEntry.h"
+#include "editors/DynamicsEntry.h"
 
-#include "EditorTexts.h"
-#include "TypedEntry.h"
-#include "TypedValues.h"
-#include "controls/ControlIndex.h"
-#include "controls/ControlTags.h"
-#include "controls/Fader.h"
-#include "controls/UpDown.h"
-#include "controls/ValueBox.h"
+#include "editors/EditorTexts.h"
+#include "editors/TypedEntry.h"
+#include "editors/TypedValues.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/ControlTags.h"
+#include "widgets/Fader.h"
+#include "widgets/UpDown.h"
+#include "widgets/ValueBox.h"
 
 namespace marlo {
 

@@ -3,11 +3,11 @@
 // channel's record, and show a channel on the page (its curve, title, meter
 // heading and the page's own channel). Each editor keeps its own handlers,
 // channel check and the moment it redraws; only the shared steps live here.
-#include "EditorHost.h"
-#include "HostLanguage.h"
-#include "TransferCurves.h"
-#include "controls/ControlIndex.h"
-#include "controls/TransferPlot.h"
+#include "editors/EditorHost.h"
+#include "editors/HostLanguage.h"
+#include "editors/TransferCurves.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/TransferPlot.h"
 #include "pages/Page.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // The main window's editing state that the channel editors share: which
 // channel each dynamics page shows, the band being dragged on a plot, and
 // whether the first refresh of the run is under way.
-#include "EqEditState.h"
+#include "editors/EqEditState.h"
 
 namespace marlo {
 

@@ -1,4 +1,4 @@
-#include "EditorTexts.h"
+#include "editors/EditorTexts.h"
 
 #include "model/Constants.h"
 #include "model/StepConversions.h"

@@ -2,7 +2,7 @@
 // What the equaliser editors keep between events: the edit each of their
 // deferred redraw timers will apply, the graphic-equaliser band last edited
 // and the pointer position of the last move over a response plot.
-#include "DeferredEdit.h"
+#include "editors/DeferredEdit.h"
 
 namespace marlo {
 

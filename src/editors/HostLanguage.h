@@ -1,7 +1,7 @@
 #pragma once
 // The window's language table as the pages' title rules read it.
-#include "EditorHost.h"
-#include "LanguageLookup.h"
+#include "editors/EditorHost.h"
+#include "link/dialogs/LanguageLookup.h"
 
 namespace marlo {
 

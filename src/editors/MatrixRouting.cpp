@@ -1,4 +1,4 @@
-#include "MatrixRouting.h"
+#include "editors/MatrixRouting.h"
 
 namespace marlo {
 

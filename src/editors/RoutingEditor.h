@@ -3,7 +3,7 @@
 // level per input, and the routing lines drawn between the block diagram's
 // rows. Routing and mix belong to one output: nothing is mirrored into
 // linked outputs, and each change sends that output's record at once.
-#include "MatrixRouting.h"
+#include "editors/MatrixRouting.h"
 
 #include <optional>
 

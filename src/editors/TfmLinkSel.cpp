@@ -1,11 +1,11 @@
-#include "TfmLinkSel.h"
+#include "editors/TfmLinkSel.h"
 
-#include "ChannelLinking.h"
-#include "DialogButton.h"
-#include "EditorHost.h"
-#include "GeqEditor.h"
-#include "controls/BmpButton.h"
-#include "controls/ControlTags.h"
+#include "editors/ChannelLinking.h"
+#include "widgets/DialogButton.h"
+#include "editors/EditorHost.h"
+#include "editors/GeqEditor.h"
+#include "widgets/BmpButton.h"
+#include "widgets/ControlTags.h"
 #include "model/LUnitControl.h"
 #include "pages/Page.h"
 

@@ -1,6 +1,6 @@
-#include "TransferCurves.h"
+#include "editors/TransferCurves.h"
 
-#include "controls/TransferPlot.h"
+#include "widgets/TransferPlot.h"
 #include "model/Constants.h"
 
 namespace marlo {

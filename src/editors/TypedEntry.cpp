@@ -1,8 +1,8 @@
-#include "TypedEntry.h"
+#include "editors/TypedEntry.h"
 
-#include "controls/Fader.h"
-#include "controls/UpDown.h"
-#include "controls/ValueBox.h"
+#include "widgets/Fader.h"
+#include "widgets/UpDown.h"
+#include "widgets/ValueBox.h"
 
 #include <algorithm>
 #include <charconv>

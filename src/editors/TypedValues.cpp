@@ -1,6 +1,6 @@
-#include "TypedValues.h"
+#include "editors/TypedValues.h"
 
-#include "TypedEntry.h"
+#include "editors/TypedEntry.h"
 #include "model/Constants.h"
 #include "model/StepConversions.h"
 

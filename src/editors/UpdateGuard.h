@@ -2,7 +2,7 @@
 // Sets the update guard for a block of control writes and clears it on every
 // way out. It never restores an earlier state: a guard found set is cleared
 // all the same, so no path can leave the editors deaf.
-#include "EditorHost.h"
+#include "editors/EditorHost.h"
 
 namespace marlo {
 

@@ -1,6 +1,6 @@
 #include "CodePictures.h"
 
-#include "controls/Theme.h"
+#include "widgets/Theme.h"
 #include "model/CommandCodes.h"
 #include "model/Constants.h"
 #include "model/LCmd.h"

@@ -1,10 +1,10 @@
 #include "EditorApplication.h"
 
 #include "LanguageTable.h"
-#include "ModalRunner.h"
+#include "link/dialogs/ModalRunner.h"
 #include "SingleInstance.h"
 #include "TfmMain.h"
-#include "controls/Theme.h"
+#include "widgets/Theme.h"
 #include "link/transport/TransportEnvironment.h"
 
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "LockPasswordForm.h"
 
-#include "DialogButton.h"
-#include "LanguageLookup.h"
+#include "widgets/DialogButton.h"
+#include "link/dialogs/LanguageLookup.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "PresetListDialog.h"
 
-#include "DialogButton.h"
-#include "LanguageLookup.h"
+#include "widgets/DialogButton.h"
+#include "link/dialogs/LanguageLookup.h"
 #include "TfmStoreName.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "SaveFileDialog.h"
 
-#include "ModalRunner.h"
+#include "link/dialogs/ModalRunner.h"
 #include "model/FileResult.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "TfmAbout.h"
 
-#include "DialogButton.h"
-#include "LanguageLookup.h"
-#include "controls/Theme.h"
+#include "widgets/DialogButton.h"
+#include "link/dialogs/LanguageLookup.h"
+#include "widgets/Theme.h"
 #include "model/Constants.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "TfmChNameList.h"
 
-#include "DialogButton.h"
+#include "widgets/DialogButton.h"
 #include "DialogHost.h"
-#include "controls/ControlTags.h"
+#include "widgets/ControlTags.h"
 #include "model/Constants.h"
 #include "model/DeviceText.h"
 #include "model/ParameterRecords.h"

@@ -1,9 +1,9 @@
 #include "TfmCopy.h"
 
-#include "DialogButton.h"
+#include "widgets/DialogButton.h"
 #include "DialogHost.h"
-#include "controls/ComboBox.h"
-#include "controls/ControlTags.h"
+#include "widgets/ComboBox.h"
+#include "widgets/ControlTags.h"
 #include "model/ParameterRecords.h"
 
 #include <QGroupBox>

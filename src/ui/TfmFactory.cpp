@@ -1,6 +1,6 @@
 #include "TfmFactory.h"
 
-#include "DialogButton.h"
+#include "widgets/DialogButton.h"
 #include "DialogHost.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "TfmLockPassWord.h"
 
-#include "DialogButton.h"
+#include "widgets/DialogButton.h"
 #include "LockDialogHost.h"
-#include "ModalRunner.h"
+#include "link/dialogs/ModalRunner.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "TfmLockSetup.h"
 
-#include "DialogButton.h"
+#include "widgets/DialogButton.h"
 #include "LockDialogHost.h"
 
 #include <QLineEdit>

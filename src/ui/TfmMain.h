@@ -1,12 +1,12 @@
 #pragma once
 
 #include "LanguageTable.h"
-#include "controls/ControlIndex.h"
+#include "widgets/ControlIndex.h"
 #include "pages/Page.h"
-#include "LinkSessionUi.h"
+#include "link/session/LinkSessionUi.h"
 #include "DialogHost.h"
 #include "LockDialogHost.h"
-#include "NetworkSetupHost.h"
+#include "link/dialogs/NetworkSetupHost.h"
 #include "editors/EditorHost.h"
 #include "editors/EditorState.h"
 #include "editors/LinkEditorHost.h"

@@ -4,11 +4,11 @@
 
 #include "TfmMain.h"
 
-#include "LinkSession.h"
-#include "controls/BmpButton.h"
-#include "controls/DeferredRedrawTimer.h"
-#include "controls/Shapes.h"
-#include "controls/Theme.h"
+#include "link/session/LinkSession.h"
+#include "widgets/BmpButton.h"
+#include "widgets/DeferredRedrawTimer.h"
+#include "widgets/Shapes.h"
+#include "widgets/Theme.h"
 #include "pages/ChannelPage.h"
 #include "pages/CompPage.h"
 #include "pages/DelayPage.h"

@@ -5,12 +5,12 @@
 
 #include "TfmMain.h"
 
-#include "LinkSession.h"
-#include "controls/BmpButton.h"
-#include "controls/ControlTags.h"
-#include "controls/Fader.h"
-#include "controls/ReleaseOnBlock.h"
-#include "controls/ValueBox.h"
+#include "link/session/LinkSession.h"
+#include "widgets/BmpButton.h"
+#include "widgets/ControlTags.h"
+#include "widgets/Fader.h"
+#include "widgets/ReleaseOnBlock.h"
+#include "widgets/ValueBox.h"
 #include "editors/DelayEditor.h"
 #include "editors/GainEditor.h"
 #include "editors/LinkMirrors.h"

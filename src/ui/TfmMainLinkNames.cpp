@@ -5,8 +5,8 @@
 
 #include "TfmMain.h"
 
-#include "LinkSession.h"
-#include "ModalRunner.h"
+#include "link/session/LinkSession.h"
+#include "link/dialogs/ModalRunner.h"
 #include "PresetListDialog.h"
 #include "TfmAbout.h"
 #include "TfmChNameList.h"
@@ -17,8 +17,8 @@
 #include "TfmRs232Code.h"
 #include "TfmStoreName.h"
 #include "TfmTest.h"
-#include "controls/BmpButton.h"
-#include "controls/ControlTags.h"
+#include "widgets/BmpButton.h"
+#include "widgets/ControlTags.h"
 #include "editors/ChannelLinking.h"
 #include "editors/ChannelNames.h"
 #include "editors/TfmLinkSel.h"

@@ -1,10 +1,10 @@
 // How the link session reaches the window's level meters and lamps by name.
 
-#include "LevelMeters.h"
+#include "link/session/LevelMeters.h"
 #include "TfmMain.h"
 #include "curves/controls/LProgressBar.h"
-#include "controls/ControlTags.h"
-#include "controls/UpDown.h"
+#include "widgets/ControlTags.h"
+#include "widgets/UpDown.h"
 
 #include <QFrame>
 #include <QLabel>

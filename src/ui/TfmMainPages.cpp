@@ -6,11 +6,11 @@
 
 #include "TfmMain.h"
 
-#include "LinkSession.h"
-#include "controls/BmpButton.h"
-#include "controls/ControlTags.h"
-#include "controls/Theme.h"
-#include "controls/VrButtons.h"
+#include "link/session/LinkSession.h"
+#include "widgets/BmpButton.h"
+#include "widgets/ControlTags.h"
+#include "widgets/Theme.h"
+#include "widgets/VrButtons.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "curves/response/Plot.h"
 #include "model/Constants.h"

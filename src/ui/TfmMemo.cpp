@@ -1,6 +1,6 @@
 #include "TfmMemo.h"
 
-#include "DialogButton.h"
+#include "widgets/DialogButton.h"
 
 #include <QPlainTextEdit>
 

@@ -1,8 +1,8 @@
 #include "TfmRs232Code.h"
 
 #include "CodePictures.h"
-#include "DialogButton.h"
-#include "controls/Theme.h"
+#include "widgets/DialogButton.h"
+#include "widgets/Theme.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>

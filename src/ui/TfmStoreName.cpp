@@ -1,6 +1,6 @@
 #include "TfmStoreName.h"
 
-#include "DialogButton.h"
+#include "widgets/DialogButton.h"
 #include "DialogHost.h"
 #include "PresetListDialog.h"
 #include "model/DeviceText.h"

@@ -1,10 +1,10 @@
 #include "TfmTest.h"
 
-#include "DialogButton.h"
+#include "widgets/DialogButton.h"
 #include "DialogHost.h"
-#include "controls/ComboBox.h"
-#include "controls/ControlTags.h"
-#include "controls/RadioButton.h"
+#include "widgets/ComboBox.h"
+#include "widgets/ControlTags.h"
+#include "widgets/RadioButton.h"
 #include "model/Constants.h"
 
 #include <QGroupBox>

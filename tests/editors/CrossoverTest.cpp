@@ -5,9 +5,9 @@
 
 #include "EqWindow.h"
 
-#include "controls/ComboBox.h"
-#include "controls/Fader.h"
-#include "controls/ValueBox.h"
+#include "widgets/ComboBox.h"
+#include "widgets/Fader.h"
+#include "widgets/ValueBox.h"
 #include "model/Constants.h"
 #include "model/ParameterImage.h"
 #include "model/StepConversions.h"

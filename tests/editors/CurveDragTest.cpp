@@ -5,9 +5,9 @@
 #include "EqWindow.h"
 #include "LostRelease.h"
 
-#include "controls/Fader.h"
-#include "controls/Theme.h"
-#include "controls/ValueBox.h"
+#include "widgets/Fader.h"
+#include "widgets/Theme.h"
+#include "widgets/ValueBox.h"
 #include "curves/response/FrequencyGrid.h"
 #include "editors/CurveDragEditor.h"
 #include "model/ParameterImage.h"

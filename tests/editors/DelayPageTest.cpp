@@ -7,10 +7,10 @@
 #include "editors/DelayLine.h"
 
 #include "editors/EditorState.h"
-#include "controls/BmpButton.h"
-#include "controls/Fader.h"
-#include "controls/Shapes.h"
-#include "controls/ValueBox.h"
+#include "widgets/BmpButton.h"
+#include "widgets/Fader.h"
+#include "widgets/Shapes.h"
+#include "widgets/ValueBox.h"
 
 #include <QLabel>
 #include <QTest>

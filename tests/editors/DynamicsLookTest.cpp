@@ -3,11 +3,11 @@
 
 #include "DynamicsWindow.h"
 
-#include "controls/BmpButton.h"
-#include "controls/Fader.h"
-#include "controls/Shapes.h"
-#include "controls/Theme.h"
-#include "controls/UpDown.h"
+#include "widgets/BmpButton.h"
+#include "widgets/Fader.h"
+#include "widgets/Shapes.h"
+#include "widgets/Theme.h"
+#include "widgets/UpDown.h"
 #include "editors/MatrixRouting.h"
 #include "editors/RoutingEditor.h"
 #include "model/ParameterImage.h"

@@ -5,8 +5,8 @@
 #include "DynamicsWindow.h"
 
 #include "InertEnvironment.h"
-#include "controls/BmpButton.h"
-#include "controls/UpDown.h"
+#include "widgets/BmpButton.h"
+#include "widgets/UpDown.h"
 #include "editors/EditorState.h"
 
 #include <QLabel>

@@ -5,9 +5,9 @@
 
 #include "EditorWindow.h"
 
-#include "controls/DeferredRedrawTimer.h"
-#include "controls/TransferPlot.h"
-#include "controls/ValueBox.h"
+#include "widgets/DeferredRedrawTimer.h"
+#include "widgets/TransferPlot.h"
+#include "widgets/ValueBox.h"
 #include "model/ParameterImage.h"
 #include "support/WaitUntil.h"
 

@@ -5,8 +5,8 @@
 #include "EqWindow.h"
 
 #include "TfmPeqRst.h"
-#include "controls/Fader.h"
-#include "controls/VrButtons.h"
+#include "widgets/Fader.h"
+#include "widgets/VrButtons.h"
 
 #include <QLabel>
 #include <QLineEdit>

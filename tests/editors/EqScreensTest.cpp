@@ -4,9 +4,9 @@
 
 #include "EqWindow.h"
 
-#include "controls/Fader.h"
-#include "controls/RadioButton.h"
-#include "controls/VrButtons.h"
+#include "widgets/Fader.h"
+#include "widgets/RadioButton.h"
+#include "widgets/VrButtons.h"
 
 #include <QDir>
 

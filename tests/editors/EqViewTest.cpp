@@ -2,8 +2,8 @@
 
 #include "EqWindow.h"
 
-#include "controls/RadioButton.h"
-#include "controls/VrButtons.h"
+#include "widgets/RadioButton.h"
+#include "widgets/VrButtons.h"
 
 using namespace marlo;
 using namespace marlo::test;

@@ -6,8 +6,8 @@
 
 #include "EditorWindow.h"
 
-#include "controls/BmpButton.h"
-#include "controls/DeferredRedrawTimer.h"
+#include "widgets/BmpButton.h"
+#include "widgets/DeferredRedrawTimer.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "curves/controls/TMyPEQType8.h"
 #include "curves/response/Plot.h"

@@ -3,8 +3,8 @@
 
 #include "DynamicsWindow.h"
 
-#include "controls/Fader.h"
-#include "controls/UpDown.h"
+#include "widgets/Fader.h"
+#include "widgets/UpDown.h"
 #include "editors/EditorState.h"
 
 #include <QAction>

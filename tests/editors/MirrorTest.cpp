@@ -3,10 +3,10 @@
 
 #include "EditorWindow.h"
 
-#include "controls/BmpButton.h"
-#include "controls/Fader.h"
-#include "controls/UpDown.h"
-#include "controls/ValueBox.h"
+#include "widgets/BmpButton.h"
+#include "widgets/Fader.h"
+#include "widgets/UpDown.h"
+#include "widgets/ValueBox.h"
 
 #include <QAction>
 

@@ -3,9 +3,9 @@
 
 #include "EditorWindow.h"
 
-#include "controls/BmpButton.h"
-#include "controls/Fader.h"
-#include "controls/ValueBox.h"
+#include "widgets/BmpButton.h"
+#include "widgets/Fader.h"
+#include "widgets/ValueBox.h"
 #include "curves/controls/TMyPEQType8.h"
 
 #include <QApplication>

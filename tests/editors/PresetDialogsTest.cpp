@@ -9,7 +9,7 @@
 #include "TfmInformation.h"
 #include "TfmMain.h"
 #include "TfmStoreName.h"
-#include "controls/BmpButton.h"
+#include "widgets/BmpButton.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 
 #include "DynamicsWindow.h"
 
-#include "controls/BmpButton.h"
-#include "controls/UpDown.h"
+#include "widgets/BmpButton.h"
+#include "widgets/UpDown.h"
 #include "editors/BlockDiagram.h"
 #include "editors/MatrixRouting.h"
 #include "editors/RoutingEditor.h"

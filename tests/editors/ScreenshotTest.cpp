@@ -5,7 +5,7 @@
 
 #include "EditorWindow.h"
 
-#include "controls/Shapes.h"
+#include "widgets/Shapes.h"
 #include "support/LookChecks.h"
 #include "support/model/StripScene.h"
 

@@ -1,9 +1,9 @@
 // The pieces every typed value box shares: the checked number, the suffix
 // cut, the unchanged rule, and the deferred edit of the redraw timers.
 
-#include "controls/DeferredRedrawTimer.h"
-#include "controls/Fader.h"
-#include "controls/ValueBox.h"
+#include "widgets/DeferredRedrawTimer.h"
+#include "widgets/Fader.h"
+#include "widgets/ValueBox.h"
 #include "editors/ChannelGroups.h"
 #include "editors/DeferredEdit.h"
 #include "editors/TypedEntry.h"

@@ -10,8 +10,8 @@
 #include "TfmFactory.h"
 #include "TfmMemo.h"
 #include "TfmTest.h"
-#include "controls/ControlTags.h"
-#include "controls/RadioButton.h"
+#include "widgets/ControlTags.h"
+#include "widgets/RadioButton.h"
 #include "support/WaitUntil.h"
 
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 #include "LookChecks.h"
 
-#include "controls/Shapes.h"
-#include "controls/VrButtons.h"
+#include "widgets/Shapes.h"
+#include "widgets/VrButtons.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

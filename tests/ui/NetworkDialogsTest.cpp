@@ -1,7 +1,7 @@
 #include "RecordingNetworkHost.h"
 #include "ScriptedRunner.h"
-#include "TfmNetwork.h"
-#include "TfmNetworkSetup.h"
+#include "link/dialogs/TfmNetwork.h"
+#include "link/dialogs/TfmNetworkSetup.h"
 
 #include <QLineEdit>
 #include <QPushButton>

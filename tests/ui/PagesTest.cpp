@@ -2,9 +2,9 @@
 
 #include "TfmMain.h"
 #include "WindowFixture.h"
-#include "controls/BmpButton.h"
-#include "controls/Theme.h"
-#include "controls/VrButtons.h"
+#include "widgets/BmpButton.h"
+#include "widgets/Theme.h"
+#include "widgets/VrButtons.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "curves/response/Plot.h"
 #include "model/LUnitControl.h"

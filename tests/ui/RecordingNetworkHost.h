@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LanguageTable.h"
-#include "NetworkSetupHost.h"
+#include "link/dialogs/NetworkSetupHost.h"
 #include "QtPrinters.h"
 
 #include <QStringList>

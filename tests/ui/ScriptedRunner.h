@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModalRunner.h"
+#include "link/dialogs/ModalRunner.h"
 #include "QtPrinters.h"
 
 #include <QDialog>

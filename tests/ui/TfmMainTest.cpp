@@ -1,12 +1,12 @@
-#include "LinkSession.h"
+#include "link/session/LinkSession.h"
 #include "TfmExit.h"
-#include "TfmHidData.h"
+#include "link/dialogs/TfmHidData.h"
 #include "TfmInformation.h"
 #include "TfmMain.h"
 #include "WindowFixture.h"
-#include "TfmNetwork.h"
+#include "link/dialogs/TfmNetwork.h"
 #include "TfmProcess.h"
-#include "controls/BmpButton.h"
+#include "widgets/BmpButton.h"
 
 #include <QAccessible>
 #include <QAction>

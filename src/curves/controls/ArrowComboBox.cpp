@@ -1,4 +1,4 @@
-#include "ArrowComboBox.h"
+#include "curves/controls/ArrowComboBox.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 // Construction, defaults, curves by id and copying between controls.
-#include "FFTDrawControl.h"
-#include "PlotPainting.h"
+#include "curves/controls/FFTDrawControl.h"
+#include "curves/controls/PlotPainting.h"
 
 #include <algorithm>
 

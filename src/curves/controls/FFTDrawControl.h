@@ -6,9 +6,9 @@
 // The code lies in one file per concern: FFTDrawControl.cpp (curves by id,
 // copying), ...Scaling, ...Properties, ...Layout, ...Axes, ...Pages,
 // ...Overlays and ...Mouse.
-#include "PlotEnums.h"
-#include "TPaintPage.h"
-#include "TPlotList.h"
+#include "curves/controls/PlotEnums.h"
+#include "curves/controls/TPaintPage.h"
+#include "curves/controls/TPlotList.h"
 
 #include <QColor>
 #include <QFont>

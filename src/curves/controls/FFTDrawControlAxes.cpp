@@ -1,6 +1,6 @@
 // Grid, ticks, axis lines, axis labels, titles and the coordinate box.
-#include "FFTDrawControl.h"
-#include "PlotPainting.h"
+#include "curves/controls/FFTDrawControl.h"
+#include "curves/controls/PlotPainting.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Where the pages lie on the control.
-#include "FFTDrawControl.h"
-#include "PlotPainting.h"
+#include "curves/controls/FFTDrawControl.h"
+#include "curves/controls/PlotPainting.h"
 
-#include "FloatText.h"
+#include "curves/controls/FloatText.h"
 
 #include <algorithm>
 #include <cmath>

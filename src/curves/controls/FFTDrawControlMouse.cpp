@@ -1,7 +1,7 @@
 // Mouse: the widget's events only become signals. The built-in pan, zoom and
 // rectangle zoom run when a host passes the events back through MouseDown1,
 // MouseMove1 and MouseUp1.
-#include "FFTDrawControl.h"
+#include "curves/controls/FFTDrawControl.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // What is composed over the plot page at every copy: markers, parameter texts, the
 // selected band's fill, the free text and the marker line.
-#include "FFTDrawControl.h"
-#include "FloatText.h"
-#include "PlotPainting.h"
+#include "curves/controls/FFTDrawControl.h"
+#include "curves/controls/FloatText.h"
+#include "curves/controls/PlotPainting.h"
 
 #include <QPainter>
 #include <algorithm>

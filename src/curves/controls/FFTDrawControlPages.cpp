@@ -1,6 +1,6 @@
 // The full repaint, the curves on the plot page and the copy to the screen.
-#include "FFTDrawControl.h"
-#include "PlotPainting.h"
+#include "curves/controls/FFTDrawControl.h"
+#include "curves/controls/PlotPainting.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Property setters: each says how much of the plot a change redraws.
-#include "FFTDrawControl.h"
+#include "curves/controls/FFTDrawControl.h"
 
 #include <algorithm>
 

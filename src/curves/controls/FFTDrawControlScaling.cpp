@@ -1,5 +1,5 @@
 // Data ranges and the conversions between data and pixels.
-#include "FFTDrawControl.h"
+#include "curves/controls/FFTDrawControl.h"
 
 #include <cmath>
 

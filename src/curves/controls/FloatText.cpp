@@ -1,4 +1,4 @@
-#include "FloatText.h"
+#include "curves/controls/FloatText.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,5 @@
 #pragma once
-#include "PlotEnums.h"
+#include "curves/controls/PlotEnums.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "LMyFFTDraw.h"
+#include "curves/controls/LMyFFTDraw.h"
 
 namespace marlo {
 

@@ -2,7 +2,7 @@
 // The second response plot of the component set: seven marker kinds, y
 // labels always in dB and unscaled, no show-all texts. No page of the editor
 // holds one.
-#include "FFTDrawControl.h"
+#include "curves/controls/FFTDrawControl.h"
 
 namespace marlo {
 

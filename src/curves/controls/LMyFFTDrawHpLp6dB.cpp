@@ -1,4 +1,4 @@
-#include "LMyFFTDrawHpLp6dB.h"
+#include "curves/controls/LMyFFTDrawHpLp6dB.h"
 
 #include "model/Constants.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The response plot of the channel, Gain and graphic-EQ pages. The curve
 // model draws on it through PlotCanvas.
-#include "FFTDrawControl.h"
+#include "curves/controls/FFTDrawControl.h"
 
 #include "curves/response/PlotCanvas.h"
 

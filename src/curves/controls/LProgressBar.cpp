@@ -1,6 +1,6 @@
-#include "LProgressBar.h"
+#include "curves/controls/LProgressBar.h"
 
-#include "TColorRef.h"
+#include "curves/controls/TColorRef.h"
 
 #include <QPainter>
 #include <algorithm>

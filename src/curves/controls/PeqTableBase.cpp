@@ -1,8 +1,8 @@
 // The band table's state: properties, the values of every band, the current
 // band and the change event.
-#include "PeqTableBase.h"
-#include "PeqTableRow.h"
-#include "PeqTableTexts.h"
+#include "curves/controls/PeqTableBase.h"
+#include "curves/controls/PeqTableRow.h"
+#include "curves/controls/PeqTableTexts.h"
 
 #include <QComboBox>
 #include <QLabel>

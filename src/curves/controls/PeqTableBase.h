@@ -4,7 +4,7 @@
 // all 50 bands are held as data; widgets exist only for the rows shown.
 // The code lies in PeqTableBase.cpp (state and values), PeqTableRows.cpp
 // (widgets and layout) and PeqTableEntry.cpp (typed entry and clicks).
-#include "FloatText.h"
+#include "curves/controls/FloatText.h"
 #include "curves/response/PeqBandSource.h"
 
 #include <QColor>

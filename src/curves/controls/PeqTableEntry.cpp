@@ -1,9 +1,9 @@
 // Typed entry in the band table: the value boxes take their text on Enter or
 // when focus leaves them; a text that does not read as a value puts the
 // band's last value back.
-#include "PeqTableBase.h"
-#include "PeqTableRow.h"
-#include "PeqTableTexts.h"
+#include "curves/controls/PeqTableBase.h"
+#include "curves/controls/PeqTableRow.h"
+#include "curves/controls/PeqTableTexts.h"
 #include "model/StepConversions.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 // The widgets of one shown band of the table.
-#include "PeqTableBase.h"
+#include "curves/controls/PeqTableBase.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The band table's widgets: a row of number, boxes, type list and bypass
 // button per shown band, made when first shown, and their layout.
-#include "PeqTableBase.h"
-#include "PeqTableRow.h"
-#include "PeqTableTexts.h"
+#include "curves/controls/PeqTableBase.h"
+#include "curves/controls/PeqTableRow.h"
+#include "curves/controls/PeqTableTexts.h"
 
-#include "ArrowComboBox.h"
+#include "curves/controls/ArrowComboBox.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 // Texts, colours and position rules shared by the band table's source files.
-#include "FloatText.h"
+#include "curves/controls/FloatText.h"
 #include "model/Constants.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "TMyPEQAllpass.h"
+#include "curves/controls/TMyPEQAllpass.h"
 
 namespace marlo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The second band table of the component set: seven band types. No page of
 // the editor holds one.
-#include "PeqTableBase.h"
+#include "curves/controls/PeqTableBase.h"
 
 namespace marlo {
 

@@ -1,4 +1,4 @@
-#include "TMyPEQType8.h"
+#include "curves/controls/TMyPEQType8.h"
 
 namespace marlo {
 

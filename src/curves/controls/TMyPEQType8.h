@@ -1,6 +1,6 @@
 #pragma once
 // The parametric-equaliser band table of the channel pages: nine band types.
-#include "PeqTableBase.h"
+#include "curves/controls/PeqTableBase.h"
 
 namespace marlo {
 

@@ -1,4 +1,4 @@
-#include "TPaintPage.h"
+#include "curves/controls/TPaintPage.h"
 
 #include <QPainter>
 

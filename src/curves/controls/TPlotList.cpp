@@ -1,4 +1,4 @@
-#include "TPlotList.h"
+#include "curves/controls/TPlotList.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The curves of a plot control: a singly linked list keyed by id, newest
 // first. Members own their point arrays.
-#include "PlotEnums.h"
+#include "curves/controls/PlotEnums.h"
 
 #include <QColor>
 

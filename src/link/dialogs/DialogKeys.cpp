@@ -1,4 +1,4 @@
-#include "DialogKeys.h"
+#include "link/dialogs/DialogKeys.h"
 
 #include <QDialog>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ModalRunner.h"
+#include "link/dialogs/ModalRunner.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LanguageLookup.h"
+#include "link/dialogs/LanguageLookup.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
-#include "TfmNetwork.h"
+#include "link/dialogs/TfmNetwork.h"
 
-#include "DialogKeys.h"
+#include "link/dialogs/DialogKeys.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,7 +1,7 @@
-#include "TfmNetworkSetup.h"
+#include "link/dialogs/TfmNetworkSetup.h"
 
-#include "DialogKeys.h"
-#include "NetworkSetupHost.h"
+#include "link/dialogs/DialogKeys.h"
+#include "link/dialogs/NetworkSetupHost.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
-#include "ConnectScan.h"
+#include "link/session/ConnectScan.h"
 
-#include "LinkSessionUi.h"
-#include "SelfStoppingTimer.h"
+#include "link/session/LinkSessionUi.h"
+#include "link/session/SelfStoppingTimer.h"
 
 #include <QRegularExpression>
 #include <algorithm>

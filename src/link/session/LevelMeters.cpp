@@ -1,4 +1,4 @@
-#include "LevelMeters.h"
+#include "link/session/LevelMeters.h"
 
 #include "model/Constants.h"
 

@@ -1,8 +1,8 @@
-#include "LinkSession.h"
+#include "link/session/LinkSession.h"
 
-#include "LinkSessionTiming.h"
-#include "LinkSessionUi.h"
-#include "SelfStoppingTimer.h"
+#include "link/session/LinkSessionTiming.h"
+#include "link/session/LinkSessionUi.h"
+#include "link/session/SelfStoppingTimer.h"
 
 namespace marlo {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AwaitedReply.h"
-#include "ConnectScan.h"
-#include "LevelMeters.h"
-#include "SessionLink.h"
+#include "link/session/AwaitedReply.h"
+#include "link/session/ConnectScan.h"
+#include "link/session/LevelMeters.h"
+#include "link/session/SessionLink.h"
 #include "model/Constants.h"
 #include "model/LCmd.h"
 #include "model/UnitFile.h"

@@ -1,8 +1,8 @@
-#include "LinkSession.h"
+#include "link/session/LinkSession.h"
 
-#include "LevelMeters.h"
-#include "LinkSessionTiming.h"
-#include "LinkSessionUi.h"
+#include "link/session/LevelMeters.h"
+#include "link/session/LinkSessionTiming.h"
+#include "link/session/LinkSessionUi.h"
 #include "model/CommandCodes.h"
 #include "model/UnitFile.h"
 

@@ -1,6 +1,6 @@
-#include "LinkSession.h"
+#include "link/session/LinkSession.h"
 
-#include "LinkSessionUi.h"
+#include "link/session/LinkSessionUi.h"
 #include "model/CommandCodes.h"
 #include "model/LUnitControl.h"
 #include "model/PresetFile.h"

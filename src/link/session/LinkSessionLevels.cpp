@@ -1,7 +1,7 @@
-#include "LinkSession.h"
+#include "link/session/LinkSession.h"
 
-#include "LevelMeters.h"
-#include "LinkSessionUi.h"
+#include "link/session/LevelMeters.h"
+#include "link/session/LinkSessionUi.h"
 #include "model/CommandCodes.h"
 
 namespace marlo {

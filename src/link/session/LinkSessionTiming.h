@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SessionLink.h"
+#include "link/session/SessionLink.h"
 
 // Timer intervals and reply time-outs of the link session, in ms: the one
 // place for them. Private to the session's own files.

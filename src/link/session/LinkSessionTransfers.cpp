@@ -1,7 +1,7 @@
-#include "LinkSession.h"
+#include "link/session/LinkSession.h"
 
-#include "LinkSessionTiming.h"
-#include "LinkSessionUi.h"
+#include "link/session/LinkSessionTiming.h"
+#include "link/session/LinkSessionUi.h"
 #include "model/CommandCodes.h"
 #include "model/DeviceText.h"
 #include "model/LUnitControl.h"

@@ -1,7 +1,7 @@
-#include "TransportLinks.h"
+#include "link/session/TransportLinks.h"
 
-#include "LinkSession.h"
-#include "LinkSessionUi.h"
+#include "link/session/LinkSession.h"
+#include "link/session/LinkSessionUi.h"
 #include "link/transport/LCommProc.h"
 #include "link/transport/LNetProc.h"
 #include "link/transport/LUsbProc.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SessionLink.h"
+#include "link/session/SessionLink.h"
 #include "link/transport/LClientSocket.h"
 #include "link/transport/LHidController.h"
 #include "link/transport/LinkSink.h"

@@ -1,4 +1,4 @@
-#include "ConnectScan.h"
+#include "link/session/ConnectScan.h"
 #include "RecordingUi.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SessionLink.h"
+#include "link/session/SessionLink.h"
 
 #include <QByteArray>
 #include <QList>

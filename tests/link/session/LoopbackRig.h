@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LinkSession.h"
+#include "link/session/LinkSession.h"
 #include "RecordingUi.h"
 #include "SessionTestSupport.h"
-#include "TransportLinks.h"
+#include "link/session/TransportLinks.h"
 #include "model/LUnitControl.h"
 #include "support/FakeProcessor.h"
 #include "support/FakeHidBackend.h"

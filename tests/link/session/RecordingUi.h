@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkSessionUi.h"
+#include "link/session/LinkSessionUi.h"
 
 #include <QMap>
 #include <QStringList>

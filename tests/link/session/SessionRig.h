@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeLinks.h"
-#include "LinkSession.h"
+#include "link/session/LinkSession.h"
 #include "RecordingUi.h"
 #include "SessionTestSupport.h"
 #include "model/LUnitControl.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkSession.h"
+#include "link/session/LinkSession.h"
 #include "model/LUnitHost.h"
 #include "support/FakeProcessor.h"
 #include "support/WaitUntil.h"

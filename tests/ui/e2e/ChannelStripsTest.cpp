@@ -2,13 +2,13 @@
 // page without a record going back, and one fader step afterwards sends one
 // record that the processor applies as the editor stored it.
 
-#include "LinkSession.h"
+#include "link/session/LinkSession.h"
 #include "TfmProcess.h"
-#include "controls/BmpButton.h"
-#include "controls/ControlIndex.h"
-#include "controls/Fader.h"
-#include "controls/Shapes.h"
-#include "controls/ValueBox.h"
+#include "widgets/BmpButton.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/Fader.h"
+#include "widgets/Shapes.h"
+#include "widgets/ValueBox.h"
 #include "e2e/EditorRig.h"
 #include "model/CommandCodes.h"
 #include "model/LUnitControl.h"

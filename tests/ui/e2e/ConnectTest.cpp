@@ -2,11 +2,11 @@
 // connect handshake; each case runs in its own private network namespace.
 
 #include "e2e/EditorRig.h"
-#include "LinkSession.h"
+#include "link/session/LinkSession.h"
 #include "TfmLockPassWord.h"
-#include "TfmNetwork.h"
+#include "link/dialogs/TfmNetwork.h"
 #include "TfmProcess.h"
-#include "controls/BmpButton.h"
+#include "widgets/BmpButton.h"
 #include "model/CommandCodes.h"
 #include "model/LUnitControl.h"
 #include "model/PresetFile.h"

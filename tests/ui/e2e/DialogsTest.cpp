@@ -3,7 +3,7 @@
 // network namespace. Frames are compared from LEN on, after "10 02 00 01",
 // without the level polls.
 
-#include "LinkSession.h"
+#include "link/session/LinkSession.h"
 #include "PresetListDialog.h"
 #include "TfmChNameList.h"
 #include "TfmCopy.h"
@@ -11,8 +11,8 @@
 #include "TfmProcess.h"
 #include "TfmStoreName.h"
 #include "TfmTest.h"
-#include "controls/BmpButton.h"
-#include "controls/RadioButton.h"
+#include "widgets/BmpButton.h"
+#include "widgets/RadioButton.h"
 #include "e2e/EditorRig.h"
 #include "editors/TfmLinkSel.h"
 #include "model/CommandCodes.h"

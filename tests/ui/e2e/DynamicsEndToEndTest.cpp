@@ -3,10 +3,10 @@
 // as the editor stored them, and the compression lamp follows the ratio.
 
 #include "TfmProcess.h"
-#include "controls/BmpButton.h"
-#include "controls/ControlIndex.h"
-#include "controls/Fader.h"
-#include "controls/ValueBox.h"
+#include "widgets/BmpButton.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/Fader.h"
+#include "widgets/ValueBox.h"
 #include "curves/controls/LProgressBar.h"
 #include "e2e/EditorRig.h"
 #include "model/CommandCodes.h"

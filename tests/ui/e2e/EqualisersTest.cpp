@@ -3,10 +3,10 @@
 // confirmation each leave the processor's scene equal to the editor's image.
 
 #include "TfmProcess.h"
-#include "controls/BmpButton.h"
-#include "controls/ControlIndex.h"
-#include "controls/VrButtons.h"
-#include "controls/Fader.h"
+#include "widgets/BmpButton.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/VrButtons.h"
+#include "widgets/Fader.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "curves/controls/TMyPEQType8.h"
 #include "e2e/EditorRig.h"

@@ -3,7 +3,7 @@
 
 #include "e2e/EditorRig.h"
 #include "TfmProcess.h"
-#include "controls/BmpButton.h"
+#include "widgets/BmpButton.h"
 #include "curves/controls/LProgressBar.h"
 #include "model/CommandCodes.h"
 #include "model/ParameterImage.h"

@@ -4,7 +4,7 @@
 
 #include "e2e/EditorRig.h"
 #include "TfmProcess.h"
-#include "controls/BmpButton.h"
+#include "widgets/BmpButton.h"
 #include "curves/controls/LProgressBar.h"
 #include "model/CommandCodes.h"
 #include "pages/Page.h"

@@ -1,10 +1,10 @@
 // Leaving the editor, setting the lock password, and a processor that
 // misbehaves during transfers; each case in its own private network namespace.
 
-#include "LinkSession.h"
+#include "link/session/LinkSession.h"
 #include "TfmExit.h"
 #include "TfmLockSetup.h"
-#include "TfmNetwork.h"
+#include "link/dialogs/TfmNetwork.h"
 #include "TfmProcess.h"
 #include "e2e/EditorRig.h"
 #include "model/CommandCodes.h"
