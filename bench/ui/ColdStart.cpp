@@ -13,36 +13,15 @@
 #include "LanguageTable.h"
 #include "TfmMain.h"
 #include "link/transport/TransportEnvironment.h"
+#include "support/ProcessFigures.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
 
 #include <cstdio>
-#include <ctime>
 #include <memory>
 
 using namespace marlo;
-
-namespace {
-
-double residentMegabytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
-}
-
-long long monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -61,13 +40,13 @@ int main(int argc, char **argv)
     // The first finished paint: everything shown is painted now.
     window.repaint();
     const double constructMs = double(construction.nsecsElapsed()) / 1e6;
-    const long long paintedAt = monotonicNanoseconds();
+    const long long paintedAt = bench::MonotonicNanoseconds();
 
     for (int page = 0; page < PageCount; ++page) {
         window.rzbMenuInAClick(window.PageButton(page));
         window.repaint();
     }
     std::printf("construct_ms %.3f\npainted_at_ns %lld\nresident_MB %.2f\n", constructMs, paintedAt,
-                residentMegabytes());
+                bench::ResidentMegabytes());
     return 0;
 }

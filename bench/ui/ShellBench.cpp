@@ -14,44 +14,26 @@
 #include "link/dialogs/ModalRunner.h"
 #include "TfmMain.h"
 #include "link/transport/TransportEnvironment.h"
+#include "support/ProcessFigures.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 
 using namespace marlo;
 
 namespace {
 
-// Resident memory of this process in MB.
-double residentMegabytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
-}
-
-long long monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
 // The figures one cold start prints, by name.
 QHash<QByteArray, QByteArray> runColdStart(long long *launchedAt)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    *launchedAt = monotonicNanoseconds();
+    *launchedAt = bench::MonotonicNanoseconds();
     child.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("marlo_ui_cold_start")), {});
     QHash<QByteArray, QByteArray> figures;
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
@@ -108,7 +90,7 @@ void BM_PageSwitchWithPaint(benchmark::State &state)
         window->repaint();
         page = (page + 1) % PageCount;
     }
-    state.counters["resident_MB"] = residentMegabytes();
+    state.counters["resident_MB"] = bench::ResidentMegabytes();
 }
 BENCHMARK(BM_PageSwitchWithPaint)->Unit(benchmark::kMillisecond);
 
