@@ -1,6 +1,7 @@
 #include "widgets/Fader.h"
 
 #include "widgets/ControlTags.h"
+#include "widgets/ReleaseOnBlock.h"
 #include "widgets/Theme.h"
 
 #include <QApplication>
@@ -36,6 +37,9 @@ Fader::Fader(QWidget *parent, const QString &name, int min, int max, int tag, in
     m_position = std::clamp(0, minimum(), maximum());
     setValue(m_position);
     m_settingFromCode = false;
+    // A modal dialog that opens during a drag keeps the release to itself:
+    // the filter hands it over, or the next press in the groove would drag.
+    ReleaseOnBlock::Install(*this);
 }
 
 void Fader::SetPosition(int position)
@@ -157,12 +161,33 @@ void Fader::mouseReleaseEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
+    endDrag();
+    event->accept();
+}
+
+void Fader::endDrag()
+{
     m_dragging = false;
     const bool outer = std::exchange(m_settingFromCode, true);
     setSliderDown(false);
     m_settingFromCode = outer;
     update();
-    event->accept();
+}
+
+// Hidden or disabled, the fader gets no release for a drag under way: the
+// drag ends here.
+void Fader::hideEvent(QHideEvent *event)
+{
+    QAbstractSlider::hideEvent(event);
+    if (m_dragging)
+        endDrag();
+}
+
+void Fader::changeEvent(QEvent *event)
+{
+    QAbstractSlider::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && m_dragging)
+        endDrag();
 }
 
 void Fader::keyPressEvent(QKeyEvent *event)

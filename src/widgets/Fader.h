@@ -37,6 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void sliderChange(SliderChange change) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 public:
     QSize sizeHint() const override;
@@ -49,6 +51,8 @@ public:
 
 private:
     void syncSlider();
+    // The drag let go, however the press ended.
+    void endDrag();
     int capHeight() const;
 
     int m_position = 0;

@@ -1,6 +1,7 @@
 #include "widgets/UpDown.h"
 
 #include "widgets/ControlTags.h"
+#include "widgets/ReleaseOnBlock.h"
 #include "widgets/Theme.h"
 
 #include <QKeyEvent>
@@ -42,6 +43,10 @@ UpDown::UpDown(QWidget *parent, const QString &name, int min, int max, int tag)
         m_repeat.setInterval(RepeatMs);
         stepBy(m_pressed);
     });
+    // A modal dialog that takes the window while an arrow is held keeps the
+    // release to itself: the filter hands it over, or the arrow would go on
+    // stepping (and sending) behind the dialog.
+    ReleaseOnBlock::Install(*this);
 }
 
 void UpDown::SetPosition(int position)
@@ -103,10 +108,15 @@ void UpDown::mousePressEvent(QMouseEvent *event)
 
 void UpDown::mouseReleaseEvent(QMouseEvent *event)
 {
+    endPress();
+    event->accept();
+}
+
+void UpDown::endPress()
+{
     m_repeat.stop();
     m_pressed = 0;
     update();
-    event->accept();
 }
 
 void UpDown::mouseMoveEvent(QMouseEvent *event)
@@ -155,9 +165,23 @@ void UpDown::focusInEvent(QFocusEvent *event)
 void UpDown::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    m_repeat.stop();
-    m_pressed = 0;
-    update();
+    endPress();
+}
+
+// Hidden or disabled, the up-down gets no release for an arrow still held:
+// the press ends here. (Its focus may leave with it, but an up-down in a
+// window that is not active never had the focus to lose.)
+void UpDown::hideEvent(QHideEvent *event)
+{
+    QAbstractSpinBox::hideEvent(event);
+    endPress();
+}
+
+void UpDown::changeEvent(QEvent *event)
+{
+    QAbstractSpinBox::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        endPress();
 }
 
 QSize UpDown::sizeHint() const

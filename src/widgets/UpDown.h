@@ -50,9 +50,13 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void request(int newValue);
+    // The held arrow let go, however the press ended: no more repeats.
+    void endPress();
 
     int m_min = 0;
     int m_max = 0;

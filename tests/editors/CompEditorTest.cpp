@@ -2,6 +2,7 @@
 // deferred transfer curve and the presses that choose the output shown.
 
 #include "DynamicsWindow.h"
+#include "support/LostRelease.h"
 
 #include "widgets/Fader.h"
 #include "widgets/UpDown.h"
@@ -9,8 +10,11 @@
 #include "editors/EditorState.h"
 #include "editors/GateEditor.h"
 #include "editors/LimitEditor.h"
+#include "pages/Page.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 
 using namespace marlo;
 using namespace marlo::test;
@@ -267,6 +271,53 @@ TEST_F(CompPage, TheDynamicsSettersStoreAndSendOnlyWithoutTheGuard)
                                          Frame("10 02 00 01 0A 3F 02 31 00 F3 01 00 00 A8 00 10 03 5C")}));
     // Only the setters ran: the texts are the handlers' and the mirrors' work.
     EXPECT_EQ(control<ValueBox>("cvdCompThresholdOut1")->Text(), "+20.0dB");
+}
+
+} // namespace
+
+namespace {
+
+// An up-down arrow held when a modal dialog takes the window: the release
+// goes to the dialog, and once it has closed the arrow takes no more steps
+// and sends nothing. The window is not the active one, so no focus leaves
+// the up-down to end the press on the way.
+TEST_F(CompPage, AnUpDownHeldWhenAModalDialogOpensStopsStepping)
+{
+    struct Held
+    {
+        const char *upDown;
+        int page;
+    };
+    for (const Held held : {Held{"udCompRatioOut1", PageComp}, Held{"udCompKneeOut2", PageComp},
+                            Held{"udMixGainAOut1", PageMatrix}}) {
+        SCOPED_TRACE(held.upDown);
+        defaults();
+        window.show();
+        window.SwitchPage(window.PageButton(held.page));
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        auto *upDown = control<UpDown>(QString::fromLatin1(held.upDown));
+        const QPoint upArrow(upDown->width() / 2, upDown->height() / 4);
+        // Below the top, so that the held arrow has steps to take.
+        upDown->SetPosition(upDown->Max() - 5);
+        frames.clear();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(upArrow), upDown->mapToGlobal(QPointF(upArrow)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(upDown, &press);
+        QTest::qWait(450);
+        ASSERT_GE(frames.size(), 2);
+
+        ASSERT_TRUE(OpenAndCloseModal(window));
+        const int position = upDown->Position();
+        const auto image = model().GetImage().Bytes;
+        frames.clear();
+        QTest::qWait(300);
+        EXPECT_TRUE(frames.isEmpty());
+        EXPECT_EQ(upDown->Position(), position);
+        EXPECT_EQ(model().GetImage().Bytes, image);
+    }
 }
 
 } // namespace

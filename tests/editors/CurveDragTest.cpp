@@ -3,7 +3,7 @@
 // pointer positions come from the plot's own geometry, as a user sees it.
 
 #include "EqWindow.h"
-#include "LostRelease.h"
+#include "support/LostRelease.h"
 
 #include "widgets/Fader.h"
 #include "widgets/Theme.h"

@@ -2,7 +2,7 @@
 // the drag of a handle along its line.
 
 #include "EditorWindow.h"
-#include "LostRelease.h"
+#include "support/LostRelease.h"
 
 #include "editors/DelayLine.h"
 

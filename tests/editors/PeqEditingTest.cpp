@@ -4,7 +4,7 @@
 // without a selected band.
 
 #include "EqWindow.h"
-#include "LostRelease.h"
+#include "support/LostRelease.h"
 
 #include "widgets/Fader.h"
 #include "widgets/RadioButton.h"
@@ -346,3 +346,82 @@ TEST_F(PeqEditing, ABandOfATypeBeyondTheListSendsEveryEditWithTheTypeItHolds)
 }
 
 } // namespace
+
+TEST_F(PeqEditing, ALayoutAgainLeavesTheBandsAsTheProcessorHoldsThem)
+{
+    // Shelves, passes and an all-pass as the processor holds them; one bypassed.
+    struct Stored
+    {
+        int band, freq, q, gain, type;
+        bool bypass;
+        const char *gainEdited; // the record after a gain of 2 dB is typed
+    };
+    const Stored stored[] = {
+        {0, 60, 20, 150, 1, false, "0A 33 02 00 8C 00 3C 00 14 01 00 10 03 9E"},
+        {1, 250, 35, 60, 2, true, "0A 33 02 01 8C 00 FA 00 23 02 01 10 03 6C"},
+        {2, 100, 25, 120, 6, false, "0A 33 02 02 8C 00 64 00 19 06 00 10 03 CE"},
+        {3, 200, 60, 120, 8, false, "0A 33 02 03 8C 00 C8 00 3C 08 00 10 03 48"},
+        {4, 150, 10, 100, 3, false, "0A 33 02 04 8C 00 96 00 0A 03 00 10 03 2C"},
+    };
+    struct Relayout
+    {
+        const char *what;
+        std::function<void(PeqEditing &)> happen;
+    };
+    const Relayout relayouts[] = {
+        {"the window resized and back",
+         [](PeqEditing &t) {
+             const QSize designed = t.window.size();
+             for (const QSize size : {QSize(1400, 900), QSize(1600, 1000), QSize(900, 600), designed}) {
+                 t.window.resize(size);
+                 QTest::qWait(20);
+             }
+         }},
+        {"the band table laid out at other sizes and back",
+         [](PeqEditing &t) {
+             TMyPEQType8 *table = t.table("Out1");
+             const QSize designed = table->size();
+             for (const QSize size : {QSize(600, 320), QSize(400, 200), designed}) {
+                 table->resize(size);
+                 QTest::qWait(20);
+             }
+         }},
+    };
+    for (const Relayout &relayout : relayouts) {
+        SCOPED_TRACE(relayout.what);
+        model().LoadDefaults();
+        showImage([&](ParameterImage &image) {
+            for (const Stored &s : stored) {
+                image.WritePeqBand(PeqBandOffset(2, s.band), PeqBand{std::uint16_t(s.gain), std::uint16_t(s.freq),
+                                                                      std::uint8_t(s.q), std::uint8_t(s.type)});
+                if (s.bypass)
+                    image.SetWord(BandBypassOffset(2), image.Word(BandBypassOffset(2)) | (1u << s.band));
+            }
+        });
+        showPage(PageOut1);
+        runTimers();
+        clearFrames();
+
+        relayout.happen(*this);
+        runTimers();
+        EXPECT_TRUE(frames.isEmpty());
+        for (const Stored &s : stored) {
+            SCOPED_TRACE(s.band);
+            EXPECT_EQ(table("Out1")->GetTypeValue(s.band), s.type);
+            EXPECT_EQ(table("Out1")->TypeBox(s.band)->currentIndex(), s.type);
+            EXPECT_EQ(table("Out1")->QPosition(s.band), s.q);
+            EXPECT_EQ(table("Out1")->GetBypassValue(s.band), s.bypass);
+        }
+
+        // The next edit of each band sends its own type and Q.
+        for (const Stored &s : stored) {
+            SCOPED_TRACE(s.band);
+            clearFrames();
+            typeInto(table("Out1")->GainBox(s.band), "2");
+            runTimers();
+            EXPECT_EQ(frames, QList<QByteArray>{Record(s.gainEdited)});
+            EXPECT_EQ(model().GetPeqBand(2, s.band).BandType, s.type);
+            EXPECT_EQ(model().GetPeqBand(2, s.band).BandQ, s.q);
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include "ControlTestSupport.h"
 #include "widgets/Fader.h"
+#include "support/LostRelease.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -206,4 +207,51 @@ TEST(Fader, DrawsMaxAtTheTopAndMapsPixelsBackOntoPositions)
     EXPECT_GE(fader.capRect().top(), 0);
     fader.SetPosition(-280);
     EXPECT_LE(fader.capRect().bottom(), fader.height() - 1);
+}
+
+// A drag whose release never comes ends with the press: a modal dialog that
+// took the release, or the fader hidden or disabled under the pointer (and
+// back). A later press in the groove then only pages, and moving with that
+// button held does not drag the cap along as the lost drag would.
+TEST(Fader, ADragWhoseReleaseNeverCameEnds)
+{
+    struct End
+    {
+        const char *what;
+        std::function<void(Rig &)> happen;
+    };
+    const End ends[] = {
+        {"a modal dialog takes the window", [](Rig &r) { ASSERT_TRUE(OpenAndCloseModal(r.window)); }},
+        {"the fader hidden and shown again",
+         [](Rig &r) {
+             r.fader->hide();
+             r.fader->show();
+         }},
+        {"the fader disabled and enabled again",
+         [](Rig &r) {
+             r.fader->setEnabled(false);
+             r.fader->setEnabled(true);
+         }},
+    };
+    for (const End &end : ends) {
+        SCOPED_TRACE(end.what);
+        Rig rig(0, 240, 120, 3);
+        rig.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&rig.window));
+        SendMouse(rig.fader, QEvent::MouseButtonPress, rig.capCentre());
+        ASSERT_TRUE(rig.fader->isSliderDown());
+        end.happen(rig);
+        EXPECT_FALSE(rig.fader->isSliderDown());
+
+        rig.seen.clear();
+        const QPoint groove(rig.capCentre().x(), rig.capCentre().y() - 30);
+        SendMouse(rig.fader, QEvent::MouseButtonPress, groove);
+        const QPointF top(groove.x(), 5);
+        QMouseEvent held(QEvent::MouseMove, top, rig.fader->mapToGlobal(top), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(rig.fader, &held);
+        SendMouse(rig.fader, QEvent::MouseButtonRelease, top.toPoint());
+        EXPECT_EQ(rig.seen, std::vector<int>{123});
+        EXPECT_EQ(rig.fader->Position(), 123);
+    }
 }

@@ -1,12 +1,14 @@
 #include "ControlTestSupport.h"
 #include "widgets/ControlTags.h"
 #include "widgets/UpDown.h"
+#include "support/LostRelease.h"
 
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace marlo;
@@ -30,6 +32,7 @@ struct Rig
 {
     QWidget window;
     UpDown *upDown;
+    QWidget *other; // takes the focus away
     std::vector<Changing> seen;
     bool refuse = false;
 
@@ -39,6 +42,8 @@ struct Rig
         upDown = new UpDown(&window, QStringLiteral("udCompKneeOut1"), min, max, 2);
         upDown->setGeometry(10, 10, 17, 24);
         upDown->SetPosition(start);
+        other = new QLineEdit(&window);
+        other->setGeometry(30, 10, 25, 20);
         QObject::connect(upDown, &UpDown::changingEx, upDown, [this](UpDown *sender, int newValue, bool *allow) {
             seen.push_back({newValue, sender->Position()});
             if (refuse)
@@ -124,6 +129,56 @@ TEST(UpDown, HoldingAnArrowRepeatsUntilReleased)
     QTest::qWait(200);
     EXPECT_EQ(rig.seen.size(), held);
     EXPECT_EQ(rig.upDown->Position(), -100 + int(held));
+}
+
+// A held arrow stops repeating however the press ends, also when the
+// release never reaches it: the steps taken while held stay, and no more
+// come. Held in the active window the up-down has the focus, which the end
+// of the press may take with it; held while another window is active (where
+// a dialog need not take the focus, as on platforms that keep an unasked
+// dialog from stealing it) nothing but the press itself tells it.
+TEST(UpDown, AHeldArrowStopsRepeatingWhenThePressEndsAnyWay)
+{
+    struct End
+    {
+        const char *what;
+        std::function<void(Rig &)> happen;
+        bool needsFocus = false;
+    };
+    const End ends[] = {
+        {"a modal dialog takes the window", [](Rig &r) { ASSERT_TRUE(OpenAndCloseModal(r.window)); }},
+        {"the up-down hidden", [](Rig &r) { r.upDown->hide(); }},
+        {"its window hidden", [](Rig &r) { r.window.hide(); }},
+        {"the up-down disabled", [](Rig &r) { r.upDown->setEnabled(false); }},
+        {"its window disabled", [](Rig &r) { r.window.setEnabled(false); }},
+        {"the focus taken by another widget", [](Rig &r) { r.other->setFocus(Qt::OtherFocusReason); }, true},
+    };
+    for (const bool active : {true, false}) {
+        for (const End &end : ends) {
+            if (end.needsFocus && !active)
+                continue;
+            SCOPED_TRACE(std::string(end.what) + (active ? ", window active" : ", another window active"));
+            Rig rig(-280, 0, -100);
+            rig.window.show();
+            QWidget elsewhere;
+            if (active) {
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.window));
+            } else {
+                elsewhere.show();
+                elsewhere.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+            }
+            SendMouse(rig.upDown, QEvent::MouseButtonPress, upArrow(rig));
+            QTest::qWait(500);
+            const auto held = rig.seen.size();
+            ASSERT_GE(held, 2u);
+
+            end.happen(rig);
+            QTest::qWait(300);
+            EXPECT_EQ(rig.seen.size(), held);
+            EXPECT_EQ(rig.upDown->Position(), -100 + int(held));
+        }
+    }
 }
 
 // The value lives in a value box beside it: the spin box shows only its

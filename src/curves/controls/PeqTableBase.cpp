@@ -45,7 +45,7 @@ PeqTableBase::PeqTableBase(const QStringList &typeNames, const QString &bypassNa
         FGainText[std::size_t(b)] = QStringLiteral("0dB");
         FBoxColor[std::size_t(b)] = text;
         FBypassColor[std::size_t(b)] = FBypassBackColor;
-        FType[std::size_t(b)] = -1;
+        FType[std::size_t(b)] = NoTypeYet;
     }
 }
 
@@ -134,7 +134,7 @@ double PeqTableBase::GetQValue(int band) const { return qTableValue(FQPos[idx(ba
 
 double PeqTableBase::GetGainValue(int band) const { return FGainPos[idx(band)] * 0.1; }
 
-int PeqTableBase::GetTypeValue(int band) const { return FType[idx(band)]; }
+int PeqTableBase::GetTypeValue(int band) const { return std::max(FType[idx(band)], -1); }
 
 bool PeqTableBase::GetBypassValue(int band) const { return FBypassFlags[idx(band)] != 0; }
 

@@ -117,6 +117,10 @@ private:
     struct Row;
     enum class Box { Freq, Q, Gain };
 
+    // A band's type before anything gave it one: read as none selected (-1),
+    // laid out as the first type.
+    static constexpr int NoTypeYet = -2;
+
     static int idx(int band) { return band < 0 ? 0 : (band >= MaxBands ? MaxBands - 1 : band); }
     static bool inRange(int band) { return band >= 0 && band < MaxBands; }
 

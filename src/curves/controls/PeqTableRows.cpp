@@ -118,7 +118,7 @@ void PeqTableBase::applyRow(int band)
     for (QLineEdit *box : r->boxes())
         box->setStyleSheet(style);
     r->type->setStyleSheet(backgroundStyle(FEditBackColor));
-    r->type->setCurrentIndex(FType[b]);
+    r->type->setCurrentIndex(std::max(FType[b], -1));
     r->bypass->setStyleSheet(backgroundStyle(FBypassColor[b]));
 }
 
@@ -283,9 +283,13 @@ void PeqTableBase::RePaint()
         r->gain->setGeometry(columnLeft(2), t, boxWidth, BoxHeight);
         r->type->setGeometry(columnLeft(3), t, columnWidth + ColumnGap, std::max(rowHeight, BoxHeight));
         r->bypass->setGeometry(columnLeft(4) + BypassIndent, t, columnWidth - BypassNarrower, BoxHeight);
-        // A layout fills every type list afresh with the first type selected.
-        refreshCaptions(*r, 0);
-        FType[std::size_t(b)] = 0;
+        // The lists are filled afresh, each with its band's type selected: the
+        // type is the processor's, and a size change must not turn it into
+        // the first one. Only a band never given a type shows the first.
+        int &type = FType[std::size_t(b)];
+        if (type == NoTypeYet)
+            type = 0;
+        refreshCaptions(*r, type);
         for (QWidget *w : r->widgets())
             w->setVisible(true);
     }

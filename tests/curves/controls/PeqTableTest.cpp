@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QWheelEvent>
 #include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace marlo;
@@ -197,6 +200,99 @@ TEST_F(Table, LayoutOfTheMainWindowTables)
         // Rows not shown get no widgets.
         EXPECT_EQ(t.FrequencyBox(c.bands), nullptr);
         EXPECT_EQ(t.TypeBox(49), nullptr);
+    }
+}
+
+namespace {
+
+// One row as the table shows it and reports it.
+struct RowShown
+{
+    QString freq, q, gain;
+    int listed;  // the type list's selected entry
+    int type;
+    int captions;
+    bool bypass;
+    QString bypassLook;  // the button's sheet: its colour
+    bool operator==(const RowShown &) const = default;
+};
+
+void PrintTo(const RowShown &r, std::ostream *out)
+{
+    *out << '{' << r.freq.toStdString() << ' ' << r.q.toStdString() << ' ' << r.gain.toStdString() << " list "
+         << r.listed << " type " << r.type << " of " << r.captions << (r.bypass ? " bypassed " : " active ")
+         << r.bypassLook.toStdString() << '}';
+}
+
+RowShown shownRow(const PeqTableBase &t, int band)
+{
+    return {t.FrequencyBox(band)->text(), t.QBox(band)->text(), t.GainBox(band)->text(),
+            t.TypeBox(band)->currentIndex(), t.GetTypeValue(band), t.TypeBox(band)->count(), t.GetBypassValue(band),
+            t.BypassButton(band)->styleSheet()};
+}
+
+} // namespace
+
+// The processor's band types live in the tables: laying a table out again at
+// a new size (and back) must keep every row as it was, and report nothing.
+TEST(TableLayout, ALayoutAgainKeepsEveryRowAndReportsNothing)
+{
+    struct Kind
+    {
+        const char *what;
+        std::function<std::unique_ptr<PeqTableBase>()> make;
+    };
+    const Kind kinds[] = {
+        {"nine types", [] { return std::make_unique<TMyPEQType8>(); }},
+        {"seven types", [] { return std::make_unique<TMyPEQAllpass>(); }},
+    };
+    struct Band
+    {
+        int band;
+        int freqStep;
+        int qStep;
+        double gainDb;
+        int type;
+        bool bypass;
+    };
+    const Band written[] = {
+        {0, 60, 10, 3.0, 1, false}, {1, 250, 20, -6.0, 2, true}, {2, 100, 25, 0.0, 4, false},
+        {3, 200, 30, 1.5, 6, false}, {4, 150, 60, -2.5, 9, false}, // a type beyond either list
+    };
+    const QSize sizes[] = {{600, 320}, {490, 420}, {300, 200}, {536, 271}, {536, 270}};
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        const std::unique_ptr<PeqTableBase> t = kind.make();
+        t->resize(536, 270);
+        t->SetChannelNumber(8);
+        t->SetBypassBackColor(QColor(192, 192, 192));
+        t->RePaint();
+        t->show();
+        int changes = 0;
+        QObject::connect(t.get(), &PeqTableBase::changed, [&] { ++changes; });
+        for (const Band &b : written)
+            t->SetEqParamValue(b.band, StepToFrequency(b.freqStep), b.qStep, b.gainDb, b.type, b.bypass);
+        // Band 5 keeps the first type of a new table; band 6 is picked by hand.
+        t->TypeBox(6)->setCurrentIndex(3);
+        emit t->TypeBox(6)->activated(3);
+        QApplication::processEvents();
+
+        std::vector<RowShown> before;
+        for (int band = 0; band < 8; ++band)
+            before.push_back(shownRow(*t, band));
+        ASSERT_EQ(before[4].type, -1);
+        ASSERT_EQ(before[5].type, 0);
+        changes = 0;
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(size.width());
+            t->resize(size);
+            t->RePaint();
+            QApplication::processEvents();
+            ASSERT_EQ(t->TypeBox(0)->width(), (size.width() - 68) / 5 + 8);  // laid out anew
+            for (int band = 0; band < 8; ++band)
+                EXPECT_EQ(shownRow(*t, band), before[std::size_t(band)]) << "band " << band;
+        }
+        EXPECT_EQ(changes, 0);
     }
 }
 
