@@ -8,17 +8,17 @@
 //   build/bench/editors/marlo_editors_dynamics_bench
 #include "LanguageTable.h"
 #include "TfmMain.h"
+#include "link/transport/LinkQueue.h"
+#include "link/transport/TransportEnvironment.h"
+#include "model/LCmd.h"
+#include "model/LUnitControl.h"
+#include "pages/Page.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/DeferredRedrawTimer.h"
 #include "widgets/Fader.h"
 #include "widgets/Shapes.h"
 #include "widgets/TransferPlot.h"
 #include "widgets/UpDown.h"
-#include "link/transport/LinkQueue.h"
-#include "link/transport/TransportEnvironment.h"
-#include "model/LCmd.h"
-#include "model/LUnitControl.h"
-#include "pages/Page.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

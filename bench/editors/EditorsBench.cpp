@@ -7,14 +7,14 @@
 //   build/bench/editors/marlo_editors_bench
 #include "LanguageTable.h"
 #include "TfmMain.h"
-#include "widgets/ControlIndex.h"
-#include "widgets/Fader.h"
 #include "curves/response/Plot.h"
 #include "link/transport/LinkQueue.h"
 #include "link/transport/TransportEnvironment.h"
 #include "model/LCmd.h"
 #include "model/LUnitControl.h"
 #include "model/ParameterImage.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/Fader.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

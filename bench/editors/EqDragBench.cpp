@@ -12,15 +12,15 @@
 //   build/bench/editors/marlo_editors_eq_bench
 #include "LanguageTable.h"
 #include "TfmMain.h"
-#include "widgets/ControlIndex.h"
-#include "widgets/DeferredRedrawTimer.h"
-#include "widgets/VrButtons.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "curves/response/Plot.h"
 #include "link/transport/LinkQueue.h"
 #include "link/transport/TransportEnvironment.h"
 #include "model/LCmd.h"
 #include "pages/Page.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/DeferredRedrawTimer.h"
+#include "widgets/VrButtons.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

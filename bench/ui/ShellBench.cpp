@@ -11,8 +11,8 @@
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb tests/support/netns-run build/bench/ui/marlo_ui_bench
 // The window is built without its start-up connect, so it sends nothing.
 #include "LanguageTable.h"
-#include "link/dialogs/ModalRunner.h"
 #include "TfmMain.h"
+#include "link/dialogs/ModalRunner.h"
 #include "link/transport/TransportEnvironment.h"
 #include "support/ProcessFigures.h"
 

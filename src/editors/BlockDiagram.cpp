@@ -1,11 +1,11 @@
 #include "editors/BlockDiagram.h"
 
 #include "editors/EditorHost.h"
+#include "model/ParameterRecords.h"
+#include "pages/Page.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/ControlTags.h"
-#include "model/ParameterRecords.h"
-#include "pages/Page.h"
 
 #include <QLabel>
 

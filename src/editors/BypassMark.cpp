@@ -1,7 +1,7 @@
 #include "editors/BypassMark.h"
 
-#include "widgets/Theme.h"
 #include "curves/controls/FFTDrawControl.h"
+#include "widgets/Theme.h"
 
 namespace marlo {
 

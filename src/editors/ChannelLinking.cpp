@@ -1,16 +1,16 @@
 #include "editors/ChannelLinking.h"
 
+#include "curves/response/Plot.h"
+#include "curves/response/PlotCanvas.h"
 #include "editors/EditorHost.h"
 #include "editors/LinkEditorHost.h"
 #include "editors/UpdateGuard.h"
+#include "model/CommandCodes.h"
+#include "model/LUnitControl.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/ControlTags.h"
 #include "widgets/VrButtons.h"
-#include "curves/response/Plot.h"
-#include "curves/response/PlotCanvas.h"
-#include "model/CommandCodes.h"
-#include "model/LUnitControl.h"
 
 namespace marlo {
 

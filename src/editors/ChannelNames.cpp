@@ -1,11 +1,11 @@
 #include "editors/ChannelNames.h"
 
 #include "editors/EditorHost.h"
+#include "model/DeviceText.h"
+#include "model/LUnitControl.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/ControlTags.h"
-#include "model/DeviceText.h"
-#include "model/LUnitControl.h"
 
 #include <QLabel>
 

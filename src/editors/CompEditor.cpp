@@ -10,6 +10,9 @@
 #include "editors/TransferCurves.h"
 #include "editors/TypedEntry.h"
 #include "editors/UpdateGuard.h"
+#include "model/LUnitControl.h"
+#include "model/ParameterRecords.h"
+#include "pages/CompPage.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/ControlTags.h"
 #include "widgets/DeferredRedrawTimer.h"
@@ -17,9 +20,6 @@
 #include "widgets/TransferPlot.h"
 #include "widgets/UpDown.h"
 #include "widgets/ValueBox.h"
-#include "model/LUnitControl.h"
-#include "model/ParameterRecords.h"
-#include "pages/CompPage.h"
 
 #include <QLabel>
 

@@ -1,18 +1,18 @@
 #include "editors/CrossoverEditor.h"
 
+#include "curves/response/CrossoverCascade.h"
 #include "editors/EditorState.h"
 #include "editors/EditorTexts.h"
 #include "editors/EqControls.h"
+#include "model/Constants.h"
+#include "model/LUnitControl.h"
+#include "model/ParameterRecords.h"
+#include "model/StepConversions.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ComboBox.h"
 #include "widgets/DeferredRedrawTimer.h"
 #include "widgets/Fader.h"
 #include "widgets/ValueBox.h"
-#include "curves/response/CrossoverCascade.h"
-#include "model/Constants.h"
-#include "model/LUnitControl.h"
-#include "model/ParameterRecords.h"
-#include "model/StepConversions.h"
 
 #include <algorithm>
 

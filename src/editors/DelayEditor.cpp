@@ -6,16 +6,16 @@
 #include "editors/EditorTexts.h"
 #include "editors/LinkMirrors.h"
 #include "editors/TypedEntry.h"
+#include "model/Constants.h"
+#include "model/LUnitControl.h"
+#include "model/ParameterRecords.h"
+#include "model/StepConversions.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/ControlTags.h"
 #include "widgets/Fader.h"
 #include "widgets/Shapes.h"
 #include "widgets/ValueBox.h"
-#include "model/ParameterRecords.h"
-#include "model/Constants.h"
-#include "model/LUnitControl.h"
-#include "model/StepConversions.h"
 
 #include <QLabel>
 

@@ -6,9 +6,9 @@
 #include "editors/EditorHost.h"
 #include "editors/HostLanguage.h"
 #include "editors/TransferCurves.h"
+#include "pages/Page.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/TransferPlot.h"
-#include "pages/Page.h"
 
 #include <QLabel>
 #include <QString>

@@ -3,14 +3,14 @@
 // by prefix, a band button by band, whether a band index names a band the
 // table has, the type byte a band's edit goes out with, and the page update
 // of a curve model's plot.
-#include "editors/EditorHost.h"
-#include "widgets/ControlIndex.h"
-#include "widgets/ControlTags.h"
 #include "curves/controls/PeqTableBase.h"
 #include "curves/response/Plot.h"
 #include "curves/response/PlotCanvas.h"
+#include "editors/EditorHost.h"
 #include "model/Constants.h"
 #include "model/LUnitControl.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/ControlTags.h"
 
 #include <QString>
 

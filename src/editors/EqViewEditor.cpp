@@ -1,18 +1,18 @@
 #include "editors/EqViewEditor.h"
 
-#include "editors/BypassMark.h"
-#include "editors/EqControls.h"
-#include "widgets/RadioButton.h"
-#include "widgets/VrButtons.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "curves/controls/TMyPEQType8.h"
 #include "curves/response/CurveBuilders.h"
+#include "editors/BypassMark.h"
+#include "editors/EqControls.h"
 #include "model/CommandCodes.h"
 #include "model/LCmd.h"
 #include "model/LUnitControl.h"
 #include "model/ParameterRecords.h"
 #include "pages/ChannelPage.h"
 #include "pages/ResponsePlotSetup.h"
+#include "widgets/RadioButton.h"
+#include "widgets/VrButtons.h"
 
 namespace marlo {
 

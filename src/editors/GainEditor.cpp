@@ -3,14 +3,14 @@
 #include "editors/EditorHost.h"
 #include "editors/LinkMirrors.h"
 #include "editors/UpdateGuard.h"
+#include "model/LUnitControl.h"
+#include "model/ParameterRecords.h"
+#include "model/StepConversions.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/ControlTags.h"
 #include "widgets/Fader.h"
 #include "widgets/ValueBox.h"
-#include "model/ParameterRecords.h"
-#include "model/LUnitControl.h"
-#include "model/StepConversions.h"
 
 namespace marlo {
 

@@ -9,14 +9,14 @@
 #include "editors/LinkMirrors.h"
 #include "editors/TransferCurves.h"
 #include "editors/TypedEntry.h"
+#include "model/LUnitControl.h"
+#include "model/ParameterRecords.h"
+#include "pages/GatePage.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/ControlTags.h"
 #include "widgets/Fader.h"
 #include "widgets/TransferPlot.h"
 #include "widgets/ValueBox.h"
-#include "model/LUnitControl.h"
-#include "model/ParameterRecords.h"
-#include "pages/GatePage.h"
 
 #include <QLabel>
 

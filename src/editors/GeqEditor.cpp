@@ -1,22 +1,22 @@
 #include "editors/GeqEditor.h"
 
+#include "curves/controls/FFTDrawControl.h"
+#include "curves/response/FilterType.h"
 #include "editors/BypassMark.h"
 #include "editors/EditorState.h"
 #include "editors/EditorTexts.h"
 #include "editors/EqControls.h"
 #include "editors/UpdateGuard.h"
-#include "widgets/BmpButton.h"
-#include "widgets/DeferredRedrawTimer.h"
-#include "widgets/Fader.h"
-#include "widgets/VrButtons.h"
-#include "curves/controls/FFTDrawControl.h"
-#include "curves/response/FilterType.h"
 #include "model/CommandCodes.h"
 #include "model/Constants.h"
 #include "model/LCmd.h"
 #include "model/LUnitControl.h"
 #include "model/ParameterRecords.h"
 #include "model/StepConversions.h"
+#include "widgets/BmpButton.h"
+#include "widgets/DeferredRedrawTimer.h"
+#include "widgets/Fader.h"
+#include "widgets/VrButtons.h"
 
 #include <QLabel>
 

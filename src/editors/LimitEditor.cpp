@@ -9,6 +9,9 @@
 #include "editors/LinkMirrors.h"
 #include "editors/TransferCurves.h"
 #include "editors/TypedEntry.h"
+#include "model/LUnitControl.h"
+#include "model/ParameterRecords.h"
+#include "pages/LimitPage.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/ControlTags.h"
 #include "widgets/DeferredRedrawTimer.h"
@@ -16,9 +19,6 @@
 #include "widgets/TransferPlot.h"
 #include "widgets/UpDown.h"
 #include "widgets/ValueBox.h"
-#include "model/LUnitControl.h"
-#include "model/ParameterRecords.h"
-#include "pages/LimitPage.h"
 
 #include <QLabel>
 

@@ -5,6 +5,9 @@
 #include "editors/EditorHost.h"
 #include "editors/EditorTexts.h"
 #include "editors/UpdateGuard.h"
+#include "model/LUnitControl.h"
+#include "model/ParameterRecords.h"
+#include "model/StepConversions.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/ControlTags.h"
@@ -12,9 +15,6 @@
 #include "widgets/Shapes.h"
 #include "widgets/UpDown.h"
 #include "widgets/ValueBox.h"
-#include "model/LUnitControl.h"
-#include "model/ParameterRecords.h"
-#include "model/StepConversions.h"
 
 #include <QLabel>
 

@@ -1,17 +1,17 @@
 #include "editors/PeqPanels.h"
 
+#include "curves/controls/TMyPEQType8.h"
+#include "curves/response/Plot.h"
+#include "curves/response/PlotCanvas.h"
 #include "editors/EditorHost.h"
 #include "editors/EditorTexts.h"
 #include "editors/UpdateGuard.h"
+#include "model/StepConversions.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/ControlTags.h"
 #include "widgets/Fader.h"
 #include "widgets/ValueBox.h"
-#include "curves/controls/TMyPEQType8.h"
-#include "curves/response/Plot.h"
-#include "curves/response/PlotCanvas.h"
-#include "model/StepConversions.h"
 
 namespace marlo {
 

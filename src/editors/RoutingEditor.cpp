@@ -4,6 +4,9 @@
 #include "editors/MatrixRouting.h"
 #include "editors/TypedEntry.h"
 #include "editors/TypedValues.h"
+#include "model/LUnitControl.h"
+#include "model/ParameterRecords.h"
+#include "model/StepConversions.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/ControlTags.h"
@@ -11,9 +14,6 @@
 #include "widgets/Theme.h"
 #include "widgets/UpDown.h"
 #include "widgets/ValueBox.h"
-#include "model/LUnitControl.h"
-#include "model/ParameterRecords.h"
-#include "model/StepConversions.h"
 
 #include <QPainter>
 

@@ -1,13 +1,13 @@
 #include "editors/TfmLinkSel.h"
 
 #include "editors/ChannelLinking.h"
-#include "widgets/DialogButton.h"
 #include "editors/EditorHost.h"
 #include "editors/GeqEditor.h"
-#include "widgets/BmpButton.h"
-#include "widgets/ControlTags.h"
 #include "model/LUnitControl.h"
 #include "pages/Page.h"
+#include "widgets/BmpButton.h"
+#include "widgets/ControlTags.h"
+#include "widgets/DialogButton.h"
 
 #include <QGroupBox>
 #include <QLabel>

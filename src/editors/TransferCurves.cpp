@@ -1,7 +1,7 @@
 #include "editors/TransferCurves.h"
 
-#include "widgets/TransferPlot.h"
 #include "model/Constants.h"
+#include "widgets/TransferPlot.h"
 
 namespace marlo {
 

@@ -1,8 +1,8 @@
 #include "layout/LayoutRules.h"
 
-#include "widgets/ControlTags.h"
 #include "pages/Page.h"
 #include "pages/PageGeometry.h"
+#include "widgets/ControlTags.h"
 
 namespace marlo::layoutrules {
 

@@ -1,7 +1,11 @@
 #include "pages/ChannelPage.h"
 
-#include "pages/ChannelPageLayout.h"
+#include "curves/controls/LMyFFTDrawHpLp6dB.h"
+#include "curves/controls/LProgressBar.h"
+#include "curves/controls/TMyPEQType8.h"
 #include "link/dialogs/LanguageLookup.h"
+#include "model/Constants.h"
+#include "pages/ChannelPageLayout.h"
 #include "pages/LevelMeterStyle.h"
 #include "pages/ResponsePlotSetup.h"
 #include "widgets/BmpButton.h"
@@ -13,10 +17,6 @@
 #include "widgets/Theme.h"
 #include "widgets/ValueBox.h"
 #include "widgets/VrButtons.h"
-#include "curves/controls/LMyFFTDrawHpLp6dB.h"
-#include "curves/controls/LProgressBar.h"
-#include "curves/controls/TMyPEQType8.h"
-#include "model/Constants.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -5,8 +5,8 @@
 // gain strip with the channel's level meter. Every control carries its name
 // with the channel suffix; the members below are the same controls, named
 // without it.
-#include "pages/Page.h"
 #include "model/ParameterRecords.h"
+#include "pages/Page.h"
 
 #include <array>
 

@@ -1,5 +1,7 @@
 #include "pages/GainPage.h"
 
+#include "curves/controls/LMyFFTDrawHpLp6dB.h"
+#include "curves/controls/LProgressBar.h"
 #include "link/dialogs/LanguageLookup.h"
 #include "pages/LevelMeterStyle.h"
 #include "pages/ResponsePlotSetup.h"
@@ -9,8 +11,6 @@
 #include "widgets/Shapes.h"
 #include "widgets/ValueBox.h"
 #include "widgets/VrButtons.h"
-#include "curves/controls/LMyFFTDrawHpLp6dB.h"
-#include "curves/controls/LProgressBar.h"
 
 #include <QLabel>
 

@@ -1,12 +1,12 @@
 #include "pages/GatePage.h"
 
+#include "link/dialogs/LanguageLookup.h"
 #include "pages/DynamicsGeometry.h"
 #include "pages/ParameterBox.h"
 #include "widgets/ControlTags.h"
 #include "widgets/Fader.h"
 #include "widgets/Shapes.h"
 #include "widgets/TransferPlot.h"
-#include "link/dialogs/LanguageLookup.h"
 
 #include <QLabel>
 

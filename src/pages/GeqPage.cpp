@@ -1,15 +1,15 @@
 #include "pages/GeqPage.h"
 
-#include "widgets/BmpButton.h"
-#include "widgets/ControlTags.h"
-#include "widgets/Fader.h"
-#include "widgets/Shapes.h"
-#include "widgets/VrButtons.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "link/dialogs/LanguageLookup.h"
 #include "model/Constants.h"
 #include "pages/PageGeometry.h"
 #include "pages/ParameterBox.h"
+#include "widgets/BmpButton.h"
+#include "widgets/ControlTags.h"
+#include "widgets/Fader.h"
+#include "widgets/Shapes.h"
+#include "widgets/VrButtons.h"
 
 #include <QLabel>
 

@@ -1,5 +1,6 @@
 #include "pages/LimitPage.h"
 
+#include "link/dialogs/LanguageLookup.h"
 #include "pages/DynamicsGeometry.h"
 #include "pages/ParameterBox.h"
 #include "widgets/ControlTags.h"
@@ -8,7 +9,6 @@
 #include "widgets/TransferPlot.h"
 #include "widgets/UpDown.h"
 #include "widgets/ValueBox.h"
-#include "link/dialogs/LanguageLookup.h"
 
 #include <QLabel>
 

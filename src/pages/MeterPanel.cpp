@@ -1,8 +1,8 @@
 #include "pages/MeterPanel.h"
 
+#include "curves/controls/LProgressBar.h"
 #include "pages/LevelMeterStyle.h"
 #include "widgets/Shapes.h"
-#include "curves/controls/LProgressBar.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "pages/ResponsePlotSetup.h"
 
-#include "widgets/Theme.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
+#include "widgets/Theme.h"
 
 namespace marlo {
 

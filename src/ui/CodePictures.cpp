@@ -1,11 +1,11 @@
 #include "CodePictures.h"
 
-#include "widgets/Theme.h"
 #include "model/CommandCodes.h"
 #include "model/Constants.h"
 #include "model/LCmd.h"
 #include "model/LUnitControl.h"
 #include "model/ParameterImage.h"
+#include "widgets/Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,11 +1,11 @@
 #include "EditorApplication.h"
 
 #include "LanguageTable.h"
-#include "link/dialogs/ModalRunner.h"
 #include "SingleInstance.h"
 #include "TfmMain.h"
-#include "widgets/Theme.h"
+#include "link/dialogs/ModalRunner.h"
 #include "link/transport/TransportEnvironment.h"
+#include "widgets/Theme.h"
 
 #include <QMessageBox>
 

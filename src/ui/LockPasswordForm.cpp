@@ -1,7 +1,7 @@
 #include "LockPasswordForm.h"
 
-#include "widgets/DialogButton.h"
 #include "link/dialogs/LanguageLookup.h"
+#include "widgets/DialogButton.h"
 
 #include <QDialog>
 #include <QLabel>

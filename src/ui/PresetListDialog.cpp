@@ -1,8 +1,8 @@
 #include "PresetListDialog.h"
 
-#include "widgets/DialogButton.h"
-#include "link/dialogs/LanguageLookup.h"
 #include "TfmStoreName.h"
+#include "link/dialogs/LanguageLookup.h"
+#include "widgets/DialogButton.h"
 
 #include <QHeaderView>
 #include <QLabel>

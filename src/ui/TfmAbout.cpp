@@ -1,9 +1,9 @@
 #include "TfmAbout.h"
 
-#include "widgets/DialogButton.h"
 #include "link/dialogs/LanguageLookup.h"
-#include "widgets/Theme.h"
 #include "model/Constants.h"
+#include "widgets/DialogButton.h"
+#include "widgets/Theme.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "TfmChNameList.h"
 
-#include "widgets/DialogButton.h"
 #include "DialogHost.h"
-#include "widgets/ControlTags.h"
 #include "model/Constants.h"
 #include "model/DeviceText.h"
 #include "model/ParameterRecords.h"
+#include "widgets/ControlTags.h"
+#include "widgets/DialogButton.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "TfmChannelName.h"
 
-#include "widgets/DialogButton.h"
 #include "DialogHost.h"
-#include "widgets/ControlTags.h"
 #include "model/DeviceText.h"
+#include "widgets/ControlTags.h"
+#include "widgets/DialogButton.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "TfmCopy.h"
 
-#include "widgets/DialogButton.h"
 #include "DialogHost.h"
+#include "model/ParameterRecords.h"
 #include "widgets/ComboBox.h"
 #include "widgets/ControlTags.h"
-#include "model/ParameterRecords.h"
+#include "widgets/DialogButton.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "TfmExit.h"
 
-#include "widgets/DialogButton.h"
 #include "link/dialogs/LanguageLookup.h"
+#include "widgets/DialogButton.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "TfmFactory.h"
 
-#include "widgets/DialogButton.h"
 #include "DialogHost.h"
+#include "widgets/DialogButton.h"
 
 #include <QLabel>
 

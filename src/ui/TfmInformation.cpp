@@ -1,7 +1,7 @@
 #include "TfmInformation.h"
 
-#include "widgets/DialogButton.h"
 #include "link/dialogs/LanguageLookup.h"
+#include "widgets/DialogButton.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #include "TfmLockPassWord.h"
 
-#include "widgets/DialogButton.h"
 #include "LockDialogHost.h"
 #include "link/dialogs/ModalRunner.h"
+#include "widgets/DialogButton.h"
 
 #include <QLineEdit>
 

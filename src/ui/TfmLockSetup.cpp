@@ -1,7 +1,7 @@
 #include "TfmLockSetup.h"
 
-#include "widgets/DialogButton.h"
 #include "LockDialogHost.h"
+#include "widgets/DialogButton.h"
 
 #include <QLineEdit>
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "LanguageTable.h"
-#include "widgets/ControlIndex.h"
-#include "pages/Page.h"
-#include "link/session/LinkSessionUi.h"
 #include "DialogHost.h"
+#include "LanguageTable.h"
 #include "LockDialogHost.h"
-#include "link/dialogs/NetworkSetupHost.h"
 #include "editors/EditorHost.h"
 #include "editors/EditorState.h"
 #include "editors/LinkEditorHost.h"
+#include "link/dialogs/NetworkSetupHost.h"
+#include "link/session/LinkSessionUi.h"
 #include "model/LUnitHost.h"
+#include "pages/Page.h"
+#include "widgets/ControlIndex.h"
 
 #include <QMainWindow>
 #include <QTimer>

@@ -4,6 +4,12 @@
 
 #include "TfmMain.h"
 
+#include "editors/BlockDiagram.h"
+#include "editors/CompEditor.h"
+#include "editors/GateEditor.h"
+#include "editors/LimitEditor.h"
+#include "editors/RoutingEditor.h"
+#include "model/ParameterRecords.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlTags.h"
 #include "widgets/DeferredRedrawTimer.h"
@@ -11,12 +17,6 @@
 #include "widgets/Shapes.h"
 #include "widgets/UpDown.h"
 #include "widgets/ValueBox.h"
-#include "editors/BlockDiagram.h"
-#include "editors/CompEditor.h"
-#include "editors/GateEditor.h"
-#include "editors/LimitEditor.h"
-#include "editors/RoutingEditor.h"
-#include "model/ParameterRecords.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -5,8 +5,16 @@
 
 #include "TfmMain.h"
 
-#include "link/dialogs/ModalRunner.h"
 #include "TfmPeqRst.h"
+#include "curves/controls/LMyFFTDrawHpLp6dB.h"
+#include "curves/controls/TMyPEQType8.h"
+#include "editors/CrossoverEditor.h"
+#include "editors/CurveDragEditor.h"
+#include "editors/EqViewEditor.h"
+#include "editors/GeqEditor.h"
+#include "editors/PeqEditor.h"
+#include "link/dialogs/ModalRunner.h"
+#include "model/ParameterRecords.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ComboBox.h"
 #include "widgets/ControlTags.h"
@@ -16,14 +24,6 @@
 #include "widgets/ReleaseOnBlock.h"
 #include "widgets/ValueBox.h"
 #include "widgets/VrButtons.h"
-#include "curves/controls/LMyFFTDrawHpLp6dB.h"
-#include "curves/controls/TMyPEQType8.h"
-#include "editors/CrossoverEditor.h"
-#include "editors/CurveDragEditor.h"
-#include "editors/EqViewEditor.h"
-#include "editors/GeqEditor.h"
-#include "editors/PeqEditor.h"
-#include "model/ParameterRecords.h"
 
 namespace marlo {
 

@@ -4,11 +4,8 @@
 
 #include "TfmMain.h"
 
+#include "layout/WindowLayout.h"
 #include "link/session/LinkSession.h"
-#include "widgets/BmpButton.h"
-#include "widgets/DeferredRedrawTimer.h"
-#include "widgets/Shapes.h"
-#include "widgets/Theme.h"
 #include "pages/ChannelPage.h"
 #include "pages/CompPage.h"
 #include "pages/DelayPage.h"
@@ -17,8 +14,11 @@
 #include "pages/GeqPage.h"
 #include "pages/LimitPage.h"
 #include "pages/MatrixPage.h"
-#include "layout/WindowLayout.h"
 #include "pages/PageGeometry.h"
+#include "widgets/BmpButton.h"
+#include "widgets/DeferredRedrawTimer.h"
+#include "widgets/Shapes.h"
+#include "widgets/Theme.h"
 
 #include <QLabel>
 #include <QScrollArea>

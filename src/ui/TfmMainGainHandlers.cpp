@@ -5,19 +5,19 @@
 
 #include "TfmMain.h"
 
-#include "link/session/LinkSession.h"
-#include "widgets/BmpButton.h"
-#include "widgets/ControlTags.h"
-#include "widgets/Fader.h"
-#include "widgets/ReleaseOnBlock.h"
-#include "widgets/ValueBox.h"
 #include "editors/DelayEditor.h"
 #include "editors/GainEditor.h"
 #include "editors/LinkMirrors.h"
 #include "editors/PeqPanels.h"
 #include "editors/RefreshEditor.h"
+#include "link/session/LinkSession.h"
 #include "model/LUnitControl.h"
 #include "model/ParameterRecords.h"
+#include "widgets/BmpButton.h"
+#include "widgets/ControlTags.h"
+#include "widgets/Fader.h"
+#include "widgets/ReleaseOnBlock.h"
+#include "widgets/ValueBox.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -5,8 +5,6 @@
 
 #include "TfmMain.h"
 
-#include "link/session/LinkSession.h"
-#include "link/dialogs/ModalRunner.h"
 #include "PresetListDialog.h"
 #include "TfmAbout.h"
 #include "TfmChNameList.h"
@@ -17,12 +15,14 @@
 #include "TfmRs232Code.h"
 #include "TfmStoreName.h"
 #include "TfmTest.h"
-#include "widgets/BmpButton.h"
-#include "widgets/ControlTags.h"
 #include "editors/ChannelLinking.h"
 #include "editors/ChannelNames.h"
 #include "editors/TfmLinkSel.h"
+#include "link/dialogs/ModalRunner.h"
+#include "link/session/LinkSession.h"
 #include "model/LUnitControl.h"
+#include "widgets/BmpButton.h"
+#include "widgets/ControlTags.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 // How the link session reaches the window's level meters and lamps by name.
 
-#include "link/session/LevelMeters.h"
 #include "TfmMain.h"
 #include "curves/controls/LProgressBar.h"
+#include "link/session/LevelMeters.h"
 #include "widgets/ControlTags.h"
 #include "widgets/UpDown.h"
 

@@ -6,16 +6,16 @@
 
 #include "TfmMain.h"
 
+#include "curves/controls/LMyFFTDrawHpLp6dB.h"
+#include "curves/response/Plot.h"
 #include "link/session/LinkSession.h"
+#include "model/Constants.h"
+#include "model/LUnitControl.h"
+#include "pages/ChannelPage.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlTags.h"
 #include "widgets/Theme.h"
 #include "widgets/VrButtons.h"
-#include "curves/controls/LMyFFTDrawHpLp6dB.h"
-#include "curves/response/Plot.h"
-#include "model/Constants.h"
-#include "model/LUnitControl.h"
-#include "pages/ChannelPage.h"
 
 #include <QLabel>
 #include <QStackedWidget>

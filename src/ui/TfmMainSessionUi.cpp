@@ -1,16 +1,16 @@
 // The main window as the link session sees it: every call names a dialog or
 // a control of the window and does no more than show or set it.
 
-#include "link/dialogs/ModalRunner.h"
 #include "SaveFileDialog.h"
-#include "link/dialogs/TfmHidData.h"
 #include "TfmInformation.h"
 #include "TfmLockPassWord.h"
 #include "TfmMain.h"
-#include "widgets/BmpButton.h"
-#include "link/dialogs/TfmNetwork.h"
 #include "TfmProcess.h"
+#include "link/dialogs/ModalRunner.h"
+#include "link/dialogs/TfmHidData.h"
+#include "link/dialogs/TfmNetwork.h"
 #include "model/DeviceText.h"
+#include "widgets/BmpButton.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #include "TfmProcess.h"
 
-#include "widgets/DialogButton.h"
 #include "link/dialogs/LanguageLookup.h"
+#include "widgets/DialogButton.h"
 
 #include <QProgressBar>
 #include <QStatusBar>

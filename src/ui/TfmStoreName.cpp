@@ -1,9 +1,9 @@
 #include "TfmStoreName.h"
 
-#include "widgets/DialogButton.h"
 #include "DialogHost.h"
 #include "PresetListDialog.h"
 #include "model/DeviceText.h"
+#include "widgets/DialogButton.h"
 
 #include <QLabel>
 #include <QLineEdit>

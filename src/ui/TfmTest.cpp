@@ -1,11 +1,11 @@
 #include "TfmTest.h"
 
-#include "widgets/DialogButton.h"
 #include "DialogHost.h"
+#include "model/Constants.h"
 #include "widgets/ComboBox.h"
 #include "widgets/ControlTags.h"
+#include "widgets/DialogButton.h"
 #include "widgets/RadioButton.h"
-#include "model/Constants.h"
 
 #include <QGroupBox>
 

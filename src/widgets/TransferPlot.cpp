@@ -1,7 +1,7 @@
 #include "widgets/TransferPlot.h"
 
-#include "widgets/Theme.h"
 #include "curves/controls/TColorRef.h"
+#include "widgets/Theme.h"
 
 #include <QFontMetrics>
 #include <QPainter>

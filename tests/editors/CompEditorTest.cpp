@@ -4,13 +4,13 @@
 #include "DynamicsWindow.h"
 #include "support/LostRelease.h"
 
-#include "widgets/Fader.h"
-#include "widgets/UpDown.h"
 #include "editors/CompEditor.h"
 #include "editors/EditorState.h"
 #include "editors/GateEditor.h"
 #include "editors/LimitEditor.h"
 #include "pages/Page.h"
+#include "widgets/Fader.h"
+#include "widgets/UpDown.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,12 +5,12 @@
 
 #include "EqWindow.h"
 
-#include "widgets/ComboBox.h"
-#include "widgets/Fader.h"
-#include "widgets/ValueBox.h"
 #include "model/Constants.h"
 #include "model/ParameterImage.h"
 #include "model/StepConversions.h"
+#include "widgets/ComboBox.h"
+#include "widgets/Fader.h"
+#include "widgets/ValueBox.h"
 
 #include <QWheelEvent>
 

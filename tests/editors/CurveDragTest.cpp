@@ -5,13 +5,13 @@
 #include "EqWindow.h"
 #include "support/LostRelease.h"
 
-#include "widgets/Fader.h"
-#include "widgets/Theme.h"
-#include "widgets/ValueBox.h"
 #include "curves/response/FrequencyGrid.h"
 #include "editors/CurveDragEditor.h"
 #include "model/ParameterImage.h"
 #include "model/StepConversions.h"
+#include "widgets/Fader.h"
+#include "widgets/Theme.h"
+#include "widgets/ValueBox.h"
 
 #include <QLabel>
 

@@ -12,16 +12,16 @@
 #include "TfmCopy.h"
 #include "TfmExit.h"
 #include "TfmFactory.h"
-#include "link/dialogs/TfmHidData.h"
 #include "TfmInformation.h"
 #include "TfmLockPassWord.h"
 #include "TfmLockSetup.h"
 #include "TfmMemo.h"
-#include "link/dialogs/TfmNetwork.h"
-#include "link/dialogs/TfmNetworkSetup.h"
 #include "TfmPeqRst.h"
 #include "TfmStoreName.h"
 #include "TfmTest.h"
+#include "link/dialogs/TfmHidData.h"
+#include "link/dialogs/TfmNetwork.h"
+#include "link/dialogs/TfmNetworkSetup.h"
 
 #include <QLineEdit>
 #include <QListWidget>

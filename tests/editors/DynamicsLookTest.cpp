@@ -3,14 +3,14 @@
 
 #include "DynamicsWindow.h"
 
+#include "editors/MatrixRouting.h"
+#include "editors/RoutingEditor.h"
+#include "model/ParameterImage.h"
 #include "widgets/BmpButton.h"
 #include "widgets/Fader.h"
 #include "widgets/Shapes.h"
 #include "widgets/Theme.h"
 #include "widgets/UpDown.h"
-#include "editors/MatrixRouting.h"
-#include "editors/RoutingEditor.h"
-#include "model/ParameterImage.h"
 
 #include <QDir>
 #include <QImage>

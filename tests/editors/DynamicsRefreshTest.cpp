@@ -5,9 +5,9 @@
 #include "DynamicsWindow.h"
 
 #include "InertEnvironment.h"
+#include "editors/EditorState.h"
 #include "widgets/BmpButton.h"
 #include "widgets/UpDown.h"
-#include "editors/EditorState.h"
 
 #include <QLabel>
 

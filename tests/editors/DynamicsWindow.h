@@ -5,11 +5,11 @@
 
 #include "EditorWindow.h"
 
+#include "model/ParameterImage.h"
+#include "support/WaitUntil.h"
 #include "widgets/DeferredRedrawTimer.h"
 #include "widgets/TransferPlot.h"
 #include "widgets/ValueBox.h"
-#include "model/ParameterImage.h"
-#include "support/WaitUntil.h"
 
 #include <QPointF>
 #include <QTest>

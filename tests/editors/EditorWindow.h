@@ -6,11 +6,11 @@
 #include "LanguageTable.h"
 #include "ScriptedRunner.h"
 #include "TfmMain.h"
-#include "widgets/ControlIndex.h"
-#include "widgets/ControlTags.h"
 #include "model/LCmd.h"
 #include "model/LUnitControl.h"
 #include "model/ParameterImage.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/ControlTags.h"
 
 #include <QByteArray>
 #include <QList>

@@ -6,12 +6,12 @@
 
 #include "EditorWindow.h"
 
-#include "widgets/BmpButton.h"
-#include "widgets/DeferredRedrawTimer.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "curves/controls/TMyPEQType8.h"
 #include "curves/response/Plot.h"
 #include "pages/Page.h"
+#include "widgets/BmpButton.h"
+#include "widgets/DeferredRedrawTimer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,9 +3,9 @@
 
 #include "DynamicsWindow.h"
 
+#include "editors/EditorState.h"
 #include "widgets/Fader.h"
 #include "widgets/UpDown.h"
-#include "editors/EditorState.h"
 
 #include <QAction>
 #include <QLabel>

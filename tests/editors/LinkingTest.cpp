@@ -8,15 +8,15 @@
 #include "ScriptedRunner.h"
 #include "TfmChannelName.h"
 #include "TfmMain.h"
+#include "editors/TfmLinkSel.h"
+#include "model/LUnitControl.h"
+#include "model/PresetFile.h"
+#include "pages/Page.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlTags.h"
 #include "widgets/Fader.h"
 #include "widgets/ValueBox.h"
 #include "widgets/VrButtons.h"
-#include "editors/TfmLinkSel.h"
-#include "model/LUnitControl.h"
-#include "model/PresetFile.h"
-#include "pages/Page.h"
 
 #include <QFile>
 #include <QFileDialog>

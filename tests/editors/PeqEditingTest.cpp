@@ -6,13 +6,13 @@
 #include "EqWindow.h"
 #include "support/LostRelease.h"
 
+#include "curves/response/FilterType.h"
+#include "model/ParameterImage.h"
+#include "model/StepConversions.h"
 #include "widgets/Fader.h"
 #include "widgets/RadioButton.h"
 #include "widgets/ValueBox.h"
 #include "widgets/VrButtons.h"
-#include "curves/response/FilterType.h"
-#include "model/ParameterImage.h"
-#include "model/StepConversions.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,10 +3,10 @@
 
 #include "EditorWindow.h"
 
+#include "curves/controls/TMyPEQType8.h"
 #include "widgets/BmpButton.h"
 #include "widgets/Fader.h"
 #include "widgets/ValueBox.h"
-#include "curves/controls/TMyPEQType8.h"
 
 #include <QApplication>
 #include <QTest>

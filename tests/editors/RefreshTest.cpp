@@ -3,16 +3,16 @@
 
 #include "EditorWindow.h"
 
+#include "curves/controls/LMyFFTDrawHpLp6dB.h"
+#include "curves/controls/TMyPEQType8.h"
 #include "editors/EditorState.h"
+#include "editors/EditorTexts.h"
+#include "model/StepConversions.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ComboBox.h"
 #include "widgets/Fader.h"
 #include "widgets/Shapes.h"
 #include "widgets/ValueBox.h"
-#include "curves/controls/LMyFFTDrawHpLp6dB.h"
-#include "curves/controls/TMyPEQType8.h"
-#include "editors/EditorTexts.h"
-#include "model/StepConversions.h"
 
 #include <QLabel>
 

@@ -3,11 +3,11 @@
 
 #include "DynamicsWindow.h"
 
-#include "widgets/BmpButton.h"
-#include "widgets/UpDown.h"
 #include "editors/BlockDiagram.h"
 #include "editors/MatrixRouting.h"
 #include "editors/RoutingEditor.h"
+#include "widgets/BmpButton.h"
+#include "widgets/UpDown.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -5,9 +5,9 @@
 
 #include "EditorWindow.h"
 
-#include "widgets/Shapes.h"
 #include "support/LookChecks.h"
 #include "support/model/StripScene.h"
+#include "widgets/Shapes.h"
 
 #include <QAction>
 #include <QDir>

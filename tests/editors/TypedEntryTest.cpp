@@ -1,14 +1,14 @@
 // The pieces every typed value box shares: the checked number, the suffix
 // cut, the unchanged rule, and the deferred edit of the redraw timers.
 
-#include "widgets/DeferredRedrawTimer.h"
-#include "widgets/Fader.h"
-#include "widgets/ValueBox.h"
 #include "editors/ChannelGroups.h"
 #include "editors/DeferredEdit.h"
 #include "editors/TypedEntry.h"
-#include "support/WaitUntil.h"
 #include "model/Constants.h"
+#include "support/WaitUntil.h"
+#include "widgets/DeferredRedrawTimer.h"
+#include "widgets/Fader.h"
+#include "widgets/ValueBox.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

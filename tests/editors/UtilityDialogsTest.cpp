@@ -10,9 +10,9 @@
 #include "TfmFactory.h"
 #include "TfmMemo.h"
 #include "TfmTest.h"
+#include "support/WaitUntil.h"
 #include "widgets/ControlTags.h"
 #include "widgets/RadioButton.h"
-#include "support/WaitUntil.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -4,13 +4,13 @@
 #include "PageLook.h"
 #include "ui/QtPrinters.h"
 
+#include "curves/controls/TMyPEQType8.h"
+#include "pages/ChannelPage.h"
+#include "support/LookChecks.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlTags.h"
 #include "widgets/RadioButton.h"
 #include "widgets/Theme.h"
-#include "curves/controls/TMyPEQType8.h"
-#include "pages/ChannelPage.h"
-#include "support/LookChecks.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,6 +4,12 @@
 #include "PageLook.h"
 #include "ui/QtPrinters.h"
 
+#include "curves/controls/LMyFFTDrawHpLp6dB.h"
+#include "curves/controls/LProgressBar.h"
+#include "curves/controls/TMyPEQType8.h"
+#include "link/session/LevelMeters.h"
+#include "model/Constants.h"
+#include "pages/ChannelPage.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ComboBox.h"
 #include "widgets/ControlIndex.h"
@@ -13,12 +19,6 @@
 #include "widgets/Shapes.h"
 #include "widgets/ValueBox.h"
 #include "widgets/VrButtons.h"
-#include "curves/controls/LMyFFTDrawHpLp6dB.h"
-#include "curves/controls/LProgressBar.h"
-#include "curves/controls/TMyPEQType8.h"
-#include "link/session/LevelMeters.h"
-#include "model/Constants.h"
-#include "pages/ChannelPage.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -5,14 +5,14 @@
 
 #include "LanguageTable.h"
 #include "TableLookup.h"
-#include "widgets/ControlIndex.h"
-#include "widgets/Theme.h"
 #include "link/dialogs/LanguageLookup.h"
 #include "pages/CompPage.h"
 #include "pages/GatePage.h"
 #include "pages/GeqPage.h"
 #include "pages/LimitPage.h"
 #include "pages/PageGeometry.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/Theme.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -6,10 +6,10 @@
 // by eye.
 
 #include "DynamicsPageRig.h"
+#include "support/LookChecks.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ValueBox.h"
 #include "widgets/VrButtons.h"
-#include "support/LookChecks.h"
 
 #include <QDir>
 #include <QLabel>

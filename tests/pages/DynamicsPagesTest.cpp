@@ -3,6 +3,8 @@
 // pass starts from; the titles and captions in both languages.
 
 #include "DynamicsPageRig.h"
+#include "curves/controls/LMyFFTDrawHpLp6dB.h"
+#include "curves/controls/LProgressBar.h"
 #include "link/session/LevelMeters.h"
 #include "ui/QtPrinters.h"
 #include "widgets/BmpButton.h"
@@ -13,8 +15,6 @@
 #include "widgets/UpDown.h"
 #include "widgets/ValueBox.h"
 #include "widgets/VrButtons.h"
-#include "curves/controls/LMyFFTDrawHpLp6dB.h"
-#include "curves/controls/LProgressBar.h"
 
 #include <QLabel>
 #include <QRegularExpression>

@@ -4,11 +4,11 @@
 // tables behind the lookup the pages use, and the folder for a PNG of the
 // page for a person to look at. The look itself is judged by
 // support/LookChecks.h.
-#include "link/dialogs/LanguageLookup.h"
 #include "LanguageTable.h"
 #include "TableLookup.h"
-#include "widgets/Theme.h"
+#include "link/dialogs/LanguageLookup.h"
 #include "pages/PageGeometry.h"
+#include "widgets/Theme.h"
 
 #include <QDir>
 #include <QWidget>

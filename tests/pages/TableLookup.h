@@ -2,8 +2,8 @@
 // Texts looked up in the built-in language table, as the window does once a
 // language is chosen; the pages' tests pass one to ApplyLanguage.
 
-#include "link/dialogs/LanguageLookup.h"
 #include "LanguageTable.h"
+#include "link/dialogs/LanguageLookup.h"
 
 #include <QString>
 

@@ -6,9 +6,12 @@
 // this table makes each such fault fail by name instead.
 #include "InertEnvironment.h"
 #include "LanguageTable.h"
-#include "link/session/LevelMeters.h"
 #include "ScriptedRunner.h"
 #include "TfmMain.h"
+#include "curves/controls/LMyFFTDrawHpLp6dB.h"
+#include "curves/controls/LProgressBar.h"
+#include "curves/controls/TMyPEQType8.h"
+#include "link/session/LevelMeters.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ComboBox.h"
 #include "widgets/ControlTags.h"
@@ -21,9 +24,6 @@
 #include "widgets/UpDown.h"
 #include "widgets/ValueBox.h"
 #include "widgets/VrButtons.h"
-#include "curves/controls/LMyFFTDrawHpLp6dB.h"
-#include "curves/controls/LProgressBar.h"
-#include "curves/controls/TMyPEQType8.h"
 
 #include <QAction>
 #include <QDialog>

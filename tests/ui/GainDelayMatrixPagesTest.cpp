@@ -5,10 +5,18 @@
 // out of its parent, and no two controls overlap unless one stands on the
 // other by design. Each page is also saved as a picture for a person to see.
 
-#include "link/dialogs/LanguageLookup.h"
 #include "LanguageTable.h"
-#include "link/session/LevelMeters.h"
 #include "QtPrinters.h"
+#include "curves/controls/LMyFFTDrawHpLp6dB.h"
+#include "curves/controls/LProgressBar.h"
+#include "link/dialogs/LanguageLookup.h"
+#include "link/session/LevelMeters.h"
+#include "pages/DelayPage.h"
+#include "pages/GainPage.h"
+#include "pages/MatrixPage.h"
+#include "pages/PageGeometry.h"
+#include "pages/TableLookup.h"
+#include "support/LookChecks.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlTags.h"
 #include "widgets/Fader.h"
@@ -17,14 +25,6 @@
 #include "widgets/UpDown.h"
 #include "widgets/ValueBox.h"
 #include "widgets/VrButtons.h"
-#include "curves/controls/LMyFFTDrawHpLp6dB.h"
-#include "curves/controls/LProgressBar.h"
-#include "pages/DelayPage.h"
-#include "pages/GainPage.h"
-#include "pages/MatrixPage.h"
-#include "pages/PageGeometry.h"
-#include "pages/TableLookup.h"
-#include "support/LookChecks.h"
 
 #include <QApplication>
 #include <QDir>

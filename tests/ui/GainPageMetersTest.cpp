@@ -1,13 +1,13 @@
 // The Gain page's level meters and compressor lamps: how each is set up, what
 // a position lights on screen, and how the session's writes by name reach them.
 
-#include "link/session/LinkSession.h"
 #include "QtPrinters.h"
-#include "link/session/LevelMeters.h"
 #include "TfmMain.h"
 #include "WindowFixture.h"
 #include "curves/controls/LProgressBar.h"
 #include "curves/controls/TColorRef.h"
+#include "link/session/LevelMeters.h"
+#include "link/session/LinkSession.h"
 
 #include <QImage>
 #include <QLabel>

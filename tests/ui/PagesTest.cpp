@@ -2,12 +2,12 @@
 
 #include "TfmMain.h"
 #include "WindowFixture.h"
-#include "widgets/BmpButton.h"
-#include "widgets/Theme.h"
-#include "widgets/VrButtons.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "curves/response/Plot.h"
 #include "model/LUnitControl.h"
+#include "widgets/BmpButton.h"
+#include "widgets/Theme.h"
+#include "widgets/VrButtons.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "LanguageTable.h"
-#include "link/dialogs/NetworkSetupHost.h"
 #include "QtPrinters.h"
+#include "link/dialogs/NetworkSetupHost.h"
 
 #include <QStringList>
 

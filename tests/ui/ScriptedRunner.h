@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/dialogs/ModalRunner.h"
 #include "QtPrinters.h"
+#include "link/dialogs/ModalRunner.h"
 
 #include <QDialog>
 #include <QHash>

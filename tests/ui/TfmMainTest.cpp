@@ -1,11 +1,11 @@
-#include "link/session/LinkSession.h"
 #include "TfmExit.h"
-#include "link/dialogs/TfmHidData.h"
 #include "TfmInformation.h"
 #include "TfmMain.h"
-#include "WindowFixture.h"
-#include "link/dialogs/TfmNetwork.h"
 #include "TfmProcess.h"
+#include "WindowFixture.h"
+#include "link/dialogs/TfmHidData.h"
+#include "link/dialogs/TfmNetwork.h"
+#include "link/session/LinkSession.h"
 #include "widgets/BmpButton.h"
 
 #include <QAccessible>

@@ -1,11 +1,11 @@
 #include "ControlTestSupport.h"
+#include "curves/controls/LMyFFTDrawHpLp6dB.h"
+#include "curves/controls/TMyPEQType8.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/ControlTags.h"
 #include "widgets/Fader.h"
 #include "widgets/ValueBox.h"
-#include "curves/controls/LMyFFTDrawHpLp6dB.h"
-#include "curves/controls/TMyPEQType8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ControlTestSupport.h"
-#include "widgets/Fader.h"
 #include "support/LostRelease.h"
+#include "widgets/Fader.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ControlTestSupport.h"
+#include "support/LostRelease.h"
 #include "widgets/ControlTags.h"
 #include "widgets/UpDown.h"
-#include "support/LostRelease.h"
 
 #include <QLineEdit>
 #include <QTest>

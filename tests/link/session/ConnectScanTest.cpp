@@ -1,5 +1,5 @@
-#include "link/session/ConnectScan.h"
 #include "RecordingUi.h"
+#include "link/session/ConnectScan.h"
 
 #include <gtest/gtest.h>
 

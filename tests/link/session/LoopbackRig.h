@@ -1,12 +1,12 @@
 #pragma once
 
-#include "link/session/LinkSession.h"
 #include "RecordingUi.h"
 #include "SessionTestSupport.h"
+#include "link/session/LinkSession.h"
 #include "link/session/TransportLinks.h"
 #include "model/LUnitControl.h"
-#include "support/FakeProcessor.h"
 #include "support/FakeHidBackend.h"
+#include "support/FakeProcessor.h"
 #include "support/FakeTcpServer.h"
 
 #include <QHostAddress>

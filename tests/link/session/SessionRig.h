@@ -1,9 +1,9 @@
 #pragma once
 
 #include "FakeLinks.h"
-#include "link/session/LinkSession.h"
 #include "RecordingUi.h"
 #include "SessionTestSupport.h"
+#include "link/session/LinkSession.h"
 #include "model/LUnitControl.h"
 #include "support/FakeProcessor.h"
 

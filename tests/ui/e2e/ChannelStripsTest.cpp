@@ -2,18 +2,18 @@
 // page without a record going back, and one fader step afterwards sends one
 // record that the processor applies as the editor stored it.
 
-#include "link/session/LinkSession.h"
 #include "TfmProcess.h"
+#include "e2e/EditorRig.h"
+#include "link/session/LinkSession.h"
+#include "model/CommandCodes.h"
+#include "model/LUnitControl.h"
+#include "support/model/RecordingUnitHost.h"
+#include "support/model/StripScene.h"
 #include "widgets/BmpButton.h"
 #include "widgets/ControlIndex.h"
 #include "widgets/Fader.h"
 #include "widgets/Shapes.h"
 #include "widgets/ValueBox.h"
-#include "e2e/EditorRig.h"
-#include "model/CommandCodes.h"
-#include "model/LUnitControl.h"
-#include "support/model/RecordingUnitHost.h"
-#include "support/model/StripScene.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,17 +1,17 @@
 // The editor finds the processor by itself after start-up and goes through the
 // connect handshake; each case runs in its own private network namespace.
 
-#include "e2e/EditorRig.h"
-#include "link/session/LinkSession.h"
 #include "TfmLockPassWord.h"
-#include "link/dialogs/TfmNetwork.h"
 #include "TfmProcess.h"
-#include "widgets/BmpButton.h"
+#include "e2e/EditorRig.h"
+#include "link/dialogs/TfmNetwork.h"
+#include "link/session/LinkSession.h"
 #include "model/CommandCodes.h"
 #include "model/LUnitControl.h"
 #include "model/PresetFile.h"
 #include "support/FakeHidEndpoint.h"
 #include "support/FakePtyEndpoint.h"
+#include "widgets/BmpButton.h"
 
 #include <QAction>
 #include <QFileDialog>

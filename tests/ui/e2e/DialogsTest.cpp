@@ -3,7 +3,6 @@
 // network namespace. Frames are compared from LEN on, after "10 02 00 01",
 // without the level polls.
 
-#include "link/session/LinkSession.h"
 #include "PresetListDialog.h"
 #include "TfmChNameList.h"
 #include "TfmCopy.h"
@@ -11,14 +10,15 @@
 #include "TfmProcess.h"
 #include "TfmStoreName.h"
 #include "TfmTest.h"
-#include "widgets/BmpButton.h"
-#include "widgets/RadioButton.h"
 #include "e2e/EditorRig.h"
 #include "editors/TfmLinkSel.h"
+#include "link/session/LinkSession.h"
 #include "model/CommandCodes.h"
 #include "model/LUnitControl.h"
 #include "model/ParameterImage.h"
 #include "pages/Page.h"
+#include "widgets/BmpButton.h"
+#include "widgets/RadioButton.h"
 
 #include <QComboBox>
 #include <QLineEdit>

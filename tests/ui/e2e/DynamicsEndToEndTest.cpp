@@ -3,15 +3,15 @@
 // as the editor stored them, and the compression lamp follows the ratio.
 
 #include "TfmProcess.h"
-#include "widgets/BmpButton.h"
-#include "widgets/ControlIndex.h"
-#include "widgets/Fader.h"
-#include "widgets/ValueBox.h"
 #include "curves/controls/LProgressBar.h"
 #include "e2e/EditorRig.h"
 #include "model/CommandCodes.h"
 #include "model/LCmd.h"
 #include "model/LUnitControl.h"
+#include "widgets/BmpButton.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/Fader.h"
+#include "widgets/ValueBox.h"
 
 #include <QMouseEvent>
 #include <QTest>

@@ -5,11 +5,11 @@
 // netns-run: the window connects to 192.168.1.101 by itself.
 
 #include "LanguageTable.h"
-#include "link/dialogs/ModalRunner.h"
 #include "QtPrinters.h"
 #include "TfmMain.h"
-#include "link/dialogs/TfmNetwork.h"
 #include "TfmProcess.h"
+#include "link/dialogs/ModalRunner.h"
+#include "link/dialogs/TfmNetwork.h"
 #include "link/transport/TransportEnvironment.h"
 #include "model/CommandCodes.h"
 #include "support/FakeHidBackend.h"

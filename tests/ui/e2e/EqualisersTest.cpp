@@ -3,16 +3,16 @@
 // confirmation each leave the processor's scene equal to the editor's image.
 
 #include "TfmProcess.h"
-#include "widgets/BmpButton.h"
-#include "widgets/ControlIndex.h"
-#include "widgets/VrButtons.h"
-#include "widgets/Fader.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "curves/controls/TMyPEQType8.h"
 #include "e2e/EditorRig.h"
 #include "model/CommandCodes.h"
 #include "model/LUnitControl.h"
 #include "pages/Page.h"
+#include "widgets/BmpButton.h"
+#include "widgets/ControlIndex.h"
+#include "widgets/Fader.h"
+#include "widgets/VrButtons.h"
 
 #include <QLineEdit>
 #include <QPushButton>

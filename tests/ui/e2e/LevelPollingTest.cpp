@@ -1,12 +1,12 @@
 // Levels polled from the processor on the Gain page's meters and lamps, in a
 // private network namespace.
 
-#include "e2e/EditorRig.h"
 #include "TfmProcess.h"
-#include "widgets/BmpButton.h"
 #include "curves/controls/LProgressBar.h"
+#include "e2e/EditorRig.h"
 #include "model/CommandCodes.h"
 #include "model/ParameterImage.h"
+#include "widgets/BmpButton.h"
 
 #include <QTest>
 

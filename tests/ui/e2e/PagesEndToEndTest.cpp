@@ -2,13 +2,13 @@
 // processor, the pages' meters show its levels, and the window lays itself
 // out when it grows. In a private network namespace.
 
-#include "e2e/EditorRig.h"
 #include "TfmProcess.h"
-#include "widgets/BmpButton.h"
 #include "curves/controls/LProgressBar.h"
+#include "e2e/EditorRig.h"
 #include "model/CommandCodes.h"
 #include "pages/Page.h"
 #include "support/FakePtyEndpoint.h"
+#include "widgets/BmpButton.h"
 
 
 #include <QTest>

@@ -1,12 +1,12 @@
 // Leaving the editor, setting the lock password, and a processor that
 // misbehaves during transfers; each case in its own private network namespace.
 
-#include "link/session/LinkSession.h"
 #include "TfmExit.h"
 #include "TfmLockSetup.h"
-#include "link/dialogs/TfmNetwork.h"
 #include "TfmProcess.h"
 #include "e2e/EditorRig.h"
+#include "link/dialogs/TfmNetwork.h"
+#include "link/session/LinkSession.h"
 #include "model/CommandCodes.h"
 #include "model/LUnitControl.h"
 #include "model/ParameterImage.h"

@@ -2,10 +2,10 @@
 // after connecting, preset recall and store, the unit file both ways and the
 // preset file; each case runs in its own private network namespace.
 
-#include "link/session/LinkSession.h"
-#include "link/dialogs/TfmNetwork.h"
 #include "TfmProcess.h"
 #include "e2e/EditorRig.h"
+#include "link/dialogs/TfmNetwork.h"
+#include "link/session/LinkSession.h"
 #include "model/CommandCodes.h"
 #include "model/LUnitControl.h"
 #include "model/ParameterImage.h"

@@ -5,11 +5,11 @@
 #include "InertEnvironment.h"
 #include "ScriptedRunner.h"
 #include "TfmMain.h"
-#include "widgets/BmpButton.h"
-#include "widgets/Theme.h"
 #include "curves/controls/LMyFFTDrawHpLp6dB.h"
 #include "pages/Page.h"
 #include "support/LookChecks.h"
+#include "widgets/BmpButton.h"
+#include "widgets/Theme.h"
 
 #include <QAction>
 #include <QRegularExpression>
