@@ -33,6 +33,7 @@
 #include "controls/Shapes.h"
 #include "controls/Theme.h"
 #include "editors/DelayLine.h"
+#include "editors/PeqPanels.h"
 #include "curves/response/Plot.h"
 #include "layout/WindowLayoutWidgets.h"
 #include "pages/CompPage.h"
@@ -113,7 +114,10 @@ void TfmMain::FormCreate()
     ApplyLanguage();
 
     m_state.FStartupRefresh = true;
-    ResetPeqDisplays();
+    // The band displays are reset without painting the plots: the refresh
+    // below paints every channel's plot once it has shown band 1, over the
+    // whole plot area.
+    PeqPanels(*this).ResetPeqDisplays(false);
     RefreshControlsFromImage();
     m_state.FStartupRefresh = false;
 
