@@ -57,15 +57,20 @@ void ArrowComboBox::changeEvent(QEvent *event)
 
 void ArrowComboBox::applyHeldChanges()
 {
+    const bool fontHeld = m_heldFontChange;
     if (m_heldStyleChange) {
         m_heldStyleChange = false;
         QEvent change(QEvent::StyleChange);
         QComboBox::changeEvent(&change);
     }
-    if (m_heldFontChange) {
+    if (fontHeld) {
         m_heldFontChange = false;
         QEvent change(QEvent::FontChange);
         QComboBox::changeEvent(&change);
+        // A list built at the change itself took the font into its view
+        // before anything of it was polished; one built now, inside a
+        // polished box under a style sheet, would keep the view's own.
+        view()->setFont(font());
     }
 }
 
