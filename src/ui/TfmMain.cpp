@@ -15,9 +15,13 @@
 #include "TfmRs232Code.h"
 #include "TfmStoreName.h"
 #include "TfmTest.h"
+#include "curves/response/Plot.h"
 #include "editors/ChannelLinking.h"
 #include "editors/ChannelNames.h"
+#include "editors/DelayLine.h"
+#include "editors/PeqPanels.h"
 #include "editors/TfmLinkSel.h"
+#include "layout/WindowLayoutWidgets.h"
 #include "link/dialogs/ModalRunner.h"
 #include "link/dialogs/TfmHidData.h"
 #include "link/dialogs/TfmNetwork.h"
@@ -27,10 +31,6 @@
 #include "model/Constants.h"
 #include "model/DeviceText.h"
 #include "model/LUnitControl.h"
-
-#include "curves/response/Plot.h"
-#include "editors/DelayLine.h"
-#include "layout/WindowLayoutWidgets.h"
 #include "pages/CompPage.h"
 #include "pages/GatePage.h"
 #include "pages/LimitPage.h"
@@ -113,7 +113,10 @@ void TfmMain::FormCreate()
     ApplyLanguage();
 
     m_state.FStartupRefresh = true;
-    ResetPeqDisplays();
+    // The band displays are reset without painting the plots: the refresh
+    // below paints every channel's plot once it has shown band 1, over the
+    // whole plot area.
+    PeqPanels(*this).ResetPeqDisplays(false);
     RefreshControlsFromImage();
     m_state.FStartupRefresh = false;
 

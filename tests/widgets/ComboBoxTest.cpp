@@ -62,3 +62,55 @@ TEST(ComboBox, PickedComesFromTheUsersChoiceOnlyAndTheWheelPassesThrough)
         EXPECT_EQ(combo.ItemIndex(), c.end);
     }
 }
+
+// The drop-down list is built when it is first opened, and then looks as the
+// list of a plain combo box given the same font and style sheet does, whether
+// they were set before the box was first shown or after.
+TEST(ComboBox, ItsListIsBuiltAtTheFirstOpeningWithTheLookOfAPlainBoxList)
+{
+    struct Step
+    {
+        const char *what;
+        bool lookBeforeShowing;  // else after the box was shown
+    };
+    const Step steps[] = {{"font and sheet set before the first showing", true},
+                          {"font and sheet set after the first showing", false}};
+    const QStringList items = {QStringLiteral("6dB"), QStringLiteral("12dB"), QStringLiteral("18dB")};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        QWidget window;
+        ComboBox combo(&window, QStringLiteral("rzcLowCutSlopInA"), items, 1, 0);
+        QComboBox plain(&window);
+        plain.addItems(items);
+        combo.setGeometry(5, 5, 80, 22);
+        plain.setGeometry(5, 40, 80, 22);
+        QFont font = combo.font();
+        font.setPixelSize(17);
+        font.setBold(true);
+        const QString sheet = QStringLiteral("QComboBox { background-color: #203040; }");
+        auto dress = [&] {
+            for (QComboBox *box : {static_cast<QComboBox *>(&combo), &plain}) {
+                box->setFont(font);
+                box->setStyleSheet(sheet);
+            }
+        };
+        if (step.lookBeforeShowing) {
+            dress();
+            window.show();
+            EXPECT_EQ(combo.findChild<QAbstractItemView *>(), nullptr) << "the list was built before it was opened";
+        } else {
+            window.show();
+            dress();
+        }
+        combo.showPopup();
+        plain.showPopup();
+        ASSERT_TRUE(WaitUntil([&] { return combo.view()->isVisible(); }, 1000));
+        EXPECT_EQ(combo.view()->window()->font(), plain.view()->window()->font());
+        EXPECT_EQ(combo.view()->font().toString(), plain.view()->font().toString());
+        EXPECT_EQ(combo.view()->window()->font().toString(), font.toString());
+        EXPECT_STREQ(combo.itemDelegate()->metaObject()->className(), plain.itemDelegate()->metaObject()->className());
+        EXPECT_EQ(combo.view()->window()->palette(), plain.view()->window()->palette());
+        combo.hidePopup();
+        plain.hidePopup();
+    }
+}

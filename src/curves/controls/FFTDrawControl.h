@@ -435,6 +435,7 @@ private:
     QImage FScreen;
     int FLastWidth = 0, FLastHeight = 0;  // the size the pages were laid out for
     bool FFullPaintPending = true;
+    bool FPaintedOnce = false;  // the screen image is kept up from the first full paint on
     // The grid, ticks and axis are drawn with the pen width the plot page was
     // left with: the curves' width after curves were drawn, 1 after a copy
     // to the screen.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace marlo {
 
@@ -38,10 +39,22 @@ QString FFTDrawControl::numberText(double v, TStringFloatFormat f, int precision
 int FFTDrawControl::widestPiTextLength(TStringFloatFormat f, int precision, int digits) const
 {
     // The widest text a label can take in the format: pi at every decimal
-    // exponent covers every length of mantissa and exponent.
+    // exponent covers every length of mantissa and exponent. Every layout of
+    // every plot asks, with the same few formats, and the answer depends on
+    // the format alone: each is worked out once.
+    struct Measured
+    {
+        TStringFloatFormat format;
+        int precision, digits, length;
+    };
+    thread_local std::vector<Measured> measured;
+    for (const Measured &m : measured)
+        if (m.format == f && m.precision == precision && m.digits == digits)
+            return m.length;
     int longest = 0;
     for (int e = -100; e <= 100; ++e)
         longest = std::max<int>(longest, int(numberText(M_PI * std::pow(10.0, e), f, precision, digits).size()));
+    measured.push_back({f, precision, digits, longest});
     return longest;
 }
 

@@ -46,6 +46,7 @@ void strokeCurve(QPainter &p, const std::vector<QPoint> &run, const QColor &colo
 
 void FFTDrawControl::Paint()
 {
+    FPaintedOnce = true;
     if (width() != FLastWidth || height() != FLastHeight) {
         FLastWidth = width();
         FLastHeight = height();
@@ -160,6 +161,18 @@ void FFTDrawControl::DrawOnePlot(const TPlotListMember *curve)
 
 void FFTDrawControl::copyToScreen(const TPaintPage &page)
 {
+    if (!FPaintedOnce) {
+        // Nothing of the screen image is seen before the first full paint,
+        // which draws and copies every page afresh; the many updates while
+        // the window and its hidden pages are set up only leave the state a
+        // copy leaves: the plot page drawn and the pen width back at 1.
+        if (&page == &FPlotPage) {
+            ensurePlotPage();
+            if (!page.Bitmap.isNull() && !page.ScreenRect.isEmpty())
+                FPlotPenWidth = 1;
+        }
+        return;
+    }
     if (FScreen.size() != size()) {
         QImage fresh(size(), QImage::Format_RGB32);
         fresh.fill(FColor);

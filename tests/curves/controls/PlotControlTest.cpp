@@ -17,9 +17,9 @@ const QColor AxisColor(0, 140, 0);
 const QColor Black(0, 0, 0);
 const QColor Purple(128, 0, 128);
 
-// The settings every plot of the main window has.
+// The settings every plot of the main window has, before its first paint.
 template <class Plot>
-void mainWindowSettings(Plot &p, int width, int height = 255)
+void mainWindowLook(Plot &p, int width, int height = 255)
 {
     p.resize(width, height);
     p.SetXAutoScale(false);
@@ -29,6 +29,13 @@ void mainWindowSettings(Plot &p, int width, int height = 255)
     p.SetYMin(-18);
     p.SetYMax(18);
     p.SetSampleRate(TSampleRate::n96000);
+}
+
+// The settings every plot of the main window has, painted.
+template <class Plot>
+void mainWindowSettings(Plot &p, int width, int height = 255)
+{
+    mainWindowLook(p, width, height);
     p.Paint();
 }
 
@@ -587,4 +594,46 @@ TEST(PlotCopy, CopiesReverseTheCurvesAndKeepTheSampleRate)
     LMyFFTDrawHpLp6dB other;
     other.AssignPlotProperties(&source);
     EXPECT_EQ(other.GetSampleRate(), TSampleRate::n48000);
+}
+
+// A plot set up and updated while not yet painted, as those of the window's
+// hidden pages are, shows at its first paint exactly what a plot painted all
+// along shows after the same updates: the curves, the markers and the grid
+// drawn with the pen the page was left with.
+TEST(PlotFirstPaint, ShowsWhatAPlotPaintedAllAlongShows)
+{
+    struct Case
+    {
+        const char *what;
+        int firstWidth, lastWidth;
+    };
+    const Case cases[] = {{"one size", 1052, 1052}, {"resized between updates", 700, 1070}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto updates = [&](LMyFFTDrawHpLp6dB &p) {
+            // A font set lays the pages out, as the window's set-up does.
+            p.SetAxisLabelFont(p.GetAxisLabelFont());
+            std::vector<double> bump(4096);
+            for (int i = 0; i < 4096; ++i)
+                bump[std::size_t(i)] = 9.0 * std::exp(-std::pow((i - 2000) / 80.0, 2));
+            p.FFTDraw(bump.data(), 4096, 33, Purple);
+            p.DrawBlock(6.0, p.FrequencyPosition(1000), QColor(Qt::red), 3, false, 1);
+            p.UpdateCurvePage();
+            p.resize(c.lastWidth, 255);
+            const std::vector<double> flat(4096, -4.5);
+            p.FFTDraw(flat.data(), 4096, 34, QColor(Qt::yellow));
+            p.UpdateCurvePage();
+        };
+        LMyFFTDrawHpLp6dB paintedAllAlong;
+        mainWindowSettings(paintedAllAlong, c.firstWidth);
+        updates(paintedAllAlong);
+        paintedAllAlong.Paint();
+
+        LMyFFTDrawHpLp6dB paintedLate;
+        mainWindowLook(paintedLate, c.firstWidth);
+        updates(paintedLate);
+        paintedLate.Paint();
+
+        EXPECT_TRUE(paintedLate.ScreenImage() == paintedAllAlong.ScreenImage());
+    }
 }
