@@ -15,13 +15,33 @@
 #include "link/transport/TransportEnvironment.h"
 #include "support/ProcessFigures.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QTest>
+#include <QEvent>
 
 #include <cstdio>
 #include <memory>
 
 using namespace marlo;
+
+namespace {
+
+// Notes the main window's first paint event.
+class FirstPaint : public QObject
+{
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -34,11 +54,18 @@ int main(int argc, char **argv)
     construction.start();
     TfmMain window(LanguageTable::builtIn(), *environment, TfmMain::StartOptions{false});
     window.CreateDialogs();
+    FirstPaint firstPaint;
+    window.installEventFilter(&firstPaint);
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
-    // The first finished paint: everything shown is painted now.
-    window.repaint();
+    // The window paints itself and every visible child in one pass, flushed
+    // before the loop turn that delivered its paint event returns: then the
+    // user sees the whole window. No paint is forced, so none is counted twice.
+    const QDeadlineTimer patience(30000);
+    while (!firstPaint.seen) {
+        if (patience.hasExpired())
+            return 1;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
     const double constructMs = double(construction.nsecsElapsed()) / 1e6;
     const long long paintedAt = bench::MonotonicNanoseconds();
 
